@@ -1,0 +1,1 @@
+namespace qzmodule_placeholder { int unused = 0; }

@@ -1,0 +1,1 @@
+namespace qzsuite_placeholder { int unused = 0; }
