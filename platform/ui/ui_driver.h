@@ -25,6 +25,10 @@ class IUiDriver {
   // A modeless window appeared or went away; the driver may list it.
   virtual void WindowShown(CWnd& window) {}
   virtual void WindowDestroyed(CWnd& window) {}
+
+  // Between commands the host offers each typed line to the driver first, so
+  // that a line addressed to a modeless window acts on it; true when taken.
+  virtual bool HandleCommandLine(const std::wstring& line) { return false; }
 };
 
 // The driver in force; a default one answers message boxes with their
