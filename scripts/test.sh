@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the normal build, the address and
+# undefined-behaviour sanitizer build, and the thread tests under ThreadSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+jobs="$(nproc)"
+for preset in default asan; do
+  echo "== build: $preset"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j"$jobs"
+  echo "== test: $preset"
+  ctest --preset "$preset" -j"$jobs"
+done
+echo "== build: tsan (thread tests)"
+cmake --preset tsan >/dev/null
+cmake --build --preset tsan -j"$jobs" --target test_thread
+echo "== test: tsan"
+ctest --preset tsan -j"$jobs" -R '^thread/'
