@@ -4,24 +4,34 @@
 // - field names match regardless of case; reading an unknown field gives ""
 //   (or 0), writing one is refused (false);
 // - every field reads and writes as text; int and double fields convert with
-//   the C runtime's leading-number rules; a fresh row's int fields read 0;
+//   the C runtime's leading-number rules (an int field set to "12abc" holds
+//   12; an empty text makes a number cell null, which reads "" and 0); ints
+//   read as "%d", doubles as the shortest text that reads back to the same
+//   double, plain from 1e-5 to 1e16 ("0.1", "100000", "1e+20"); a fresh
+//   row's int and double fields read 0, its text and BLOB fields are null
+//   and read "";
+// - a BLOB field written as text holds the text's UTF-8 bytes;
 // - InsertRow(0) appends a row, InsertRow(i) inserts one before row i; both
 //   return the new row's number;
 // - a filter (SetFilter ... DoFilter) moves the rows it hides into the filter
-//   buffer (eBufferFlag 2); ResetFilter brings them back; rows inserted while
-//   a filter is in force stay visible;
+//   buffer (eBufferFlag 2); ResetFilter brings them back in their places; rows
+//   inserted while a filter is in force stay visible;
 // - Sort is stable over the sort fields (AddSortField flag 1 ascending,
-//   0 descending);
+//   0 descending); number fields compare as numbers, texts by code point, a
+//   null as its read value ("" or 0);
 // - each row carries its state (new, changed, unchanged) and deleted rows
 //   wait in the delete buffer (eBufferFlag 1) until the next save clears
 //   them (ResetUpdate).
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/text/cstring.h"
 #include "platform/win/windef.h"
+
+class CSqliteDataBase;
 
 // Field type codes of the suite (3 int, 15 text as its item sets define them).
 enum NFieldType : int {
@@ -51,7 +61,10 @@ class NDataField {
   bool key_;
 };
 
-// One value: null, an int, a double, a text or a byte buffer.
+// One value: null, an int, a double, a text or a byte buffer. A cell of an
+// int field holds Int or Null, of a double field Float or Null, of a text
+// field Text or Null, of a BLOB field Blob or Null; a null cell keeps i, d,
+// text and blob at their empty values.
 struct NDataValue {
   enum class Kind { Null, Int, Float, Text, Blob } kind = Kind::Null;
   long long i = 0;
@@ -65,6 +78,12 @@ class NDataModelRecord {
  public:
   std::vector<NDataValue> values;
   NRowStatus status = NRowStatus::New;
+  // The values as last saved, taken at the first change of an unchanged row,
+  // so that a save finds the stored row by its old key.
+  std::shared_ptr<const std::vector<NDataValue>> original;
+  // The row's place among all rows when the filter was last applied;
+  // ResetFilter merges the hidden rows back by it.
+  long long order = 0;
 };
 
 class NDataModelDataSet;
@@ -76,7 +95,9 @@ class NDataModelDataSetBuffer {
   int GetRowCount() const { return static_cast<int>(rows.size()); }
   // Puts a detached record into this buffer directly below `row` (0 = first);
   // the buffer takes ownership. Returns the record's new row number, or 0
-  // when the record does not fit the set's fields (it is then deleted).
+  // when the record does not fit the set's fields or the row is out of range
+  // (it is then deleted). A record put into the primary or filter buffer is
+  // a row the store does not hold yet: the next save inserts it.
   int InsertBuff(int row, NDataModelRecord* record);
 
   std::vector<std::unique_ptr<NDataModelRecord>> rows;
@@ -98,6 +119,9 @@ class NDataModelBaseDataSet {
   CString GetFieldName(int index) const;
 
  protected:
+  // Called after a field is appended, so that rows can grow a cell.
+  virtual void OnFieldAdded(int index) {}
+
   std::vector<NDataField> fields_;
   std::vector<std::pair<std::wstring, int>> index_;  // folded name -> field, sorted
 };
@@ -111,19 +135,27 @@ class NDataModelDataSet : public NDataModelBaseDataSet {
   NDataModelDataSet& operator=(const NDataModelDataSet&) = delete;
   ~NDataModelDataSet() override;
 
-  // A new set with the same fields and, when withRows, copies of the visible rows.
+  // A new set with the same fields and, when withRows, copies of the visible
+  // rows (with their states).
   std::unique_ptr<NDataModelDataSet> CloneStructure(bool withRows = false) const;
 
   // Rows.
   int GetRowCount() const;  // visible rows
   int GetRowCount(eBufferFlag buffer) const;
-  int InsertRow(int beforeRow);  // 0 appends; returns the new row number, 0 on a bad row
+  // 0 (or the row count + 1) appends; returns the new row number, 0 on a bad row.
+  int InsertRow(int beforeRow);
   bool DeleteRow(int row);       // moves the row into the delete buffer (new rows vanish)
   void Reset();                  // empties every buffer, keeps the fields
   NDataModelDataSetBuffer& GetBuffer(eBufferFlag buffer = ePrimary);
   const NDataModelDataSetBuffer& GetBuffer(eBufferFlag buffer = ePrimary) const;
-  // A detached copy of a visible row (flag as the suite passes it; 0 keeps the state).
+  // A detached copy of a visible row; the caller owns it, nullptr on a bad
+  // row. Flag 0 keeps the row's state; any other flag makes the copy a new row.
   NDataModelRecord* CloneRecord(int row, int flag = 0) const;
+  // Empties this set (every buffer) and takes the visible rows of source,
+  // which is left without rows; a set given itself stays as it is. Fields
+  // are matched by name; fields this set lacks are added after its own; a
+  // value whose field type differs here is converted through its text form.
+  void LoadRowsFrom(NDataModelDataSet& source);
 
   // Cells by field name or index (index from 0), row from 1.
   CString GetAsString(const wchar_t* field, int row) const;
@@ -133,6 +165,7 @@ class NDataModelDataSet : public NDataModelBaseDataSet {
   double GetAsFloat(const wchar_t* field, int row) const;
   double GetAsFloat(int field, int row) const;
   bool IsNull(const wchar_t* field, int row) const;
+  bool IsNull(int field, int row) const;
   bool SetAsString(const wchar_t* field, int row, const wchar_t* text);
   bool SetAsString(int field, int row, const wchar_t* text);
   bool SetAsInteger(const wchar_t* field, int row, int value);
@@ -140,6 +173,9 @@ class NDataModelDataSet : public NDataModelBaseDataSet {
   bool SetAsFloat(const wchar_t* field, int row, double value);
   bool SetAsFloat(int field, int row, double value);
   bool SetNull(const wchar_t* field, int row);
+  bool SetNull(int field, int row);
+  // BLOB fields give and take their bytes; text fields their UTF-8 bytes;
+  // number fields refuse (false).
   bool GetBlob(const wchar_t* field, int row, NBlob& out) const;
   bool GetBlob(int field, int row, NBlob& out) const;
   bool SetBlob(const wchar_t* field, int row, const NBlob& data);
@@ -159,7 +195,7 @@ class NDataModelDataSet : public NDataModelBaseDataSet {
   void ClearFilter();  // drops the conditions without touching the buffers
   void DoFilter();     // brings hidden rows back, then hides what fails
   void ResetFilter(int flag = 1);  // brings every hidden row back; flag 1 also drops the conditions
-  bool IsFiltered() const;
+  bool IsFiltered() const;  // conditions set or rows hidden
 
   // Sort: stable over the sort fields, in the order they were added.
   void ResetSortField();
@@ -171,31 +207,52 @@ class NDataModelDataSet : public NDataModelBaseDataSet {
 
   // The whole set, fields and visible rows, as XML text, and back.
   // Loading refuses DTDs and entities, and texts over the size bound;
-  // on a refusal the set is left empty and false is returned.
+  // on a refusal the set is left without rows (its own fields kept), false
+  // is returned and GetLastError tells why. The element structure is
+  // described in dataset_xml_format.h.
   CString SaveDataSetXMLBuf_NoDelete() const;
   bool LoadDataSetXMLBuf(const wchar_t* xml, int flag = 0);
   static constexpr std::size_t kMaxXmlBytes = 64u * 1024u * 1024u;
+  static constexpr int kMaxXmlDepth = 16;
+
+  // Why the last load (XML, buffer or database) was refused; "" after a success.
+  const CString& GetLastError() const { return lastError_; }
 
  protected:
+  void SetLastError(const CString& text) const { lastError_ = text; }
   NDataModelRecord* Row(int row);
   const NDataModelRecord* Row(int row) const;
   NDataValue* Cell(int field, int row);
   const NDataValue* Cell(int field, int row) const;
   void MarkChanged(NDataModelRecord& rec);
   NDataModelRecord* NewRecord() const;
+  void OnFieldAdded(int index) override;
+  // True when the record has one value per field, each of the field's kind.
+  bool RecordFits(const NDataModelRecord& rec) const;
 
  private:
   friend class NDataModelDataSetBuffer;
+  enum class FilterOp { Eq, Ne, Lt, Le, Gt, Ge };
   struct Condition {
     int field;
-    std::wstring op;
+    FilterOp op;
     CString value;
+    long long intValue;  // the value read as an integer, when it is one
+    bool valueIsInt;
+    double number;  // the value read with _wtof
   };
+  bool SetBlobAt(int field, int row, const BYTE* data, std::size_t size);
+  bool Matches(const NDataModelRecord& rec) const;
+  // Merges the filter buffer back into the primary buffer by row order.
+  void RestoreHidden();
+
   NDataModelDataSetBuffer primary_;
   NDataModelDataSetBuffer deleted_;
   NDataModelDataSetBuffer filtered_;
   std::vector<Condition> filter_;
   std::vector<std::pair<int, bool>> sort_;
+  long long nextOrder_ = 0;  // order of the next appended row
+  mutable CString lastError_;
 };
 
 // A set whose fields a subclass defines (InitFieldStr), as the suite's item sets do.
@@ -203,25 +260,41 @@ class NDbDataSet : public NDataModelDataSet {
  public:
   // Defines the fields, once; a second call does nothing.
   void EnsureFields();
-
- protected:
-  virtual void InitFieldStr() = 0;
+  // Adds the subclass's fields and returns the field count.
+  virtual int InitFieldStr() = 0;
 
  private:
   bool initialised_ = false;
 };
 
-// A set read from and saved to one table of an SQLite database.
-class CSQLDataSet : public NDataModelDataSet {
+// A set read from and saved to one table of an SQLite database. A subclass
+// may declare its fields, key and table name in InitFieldStr.
+class CSQLDataSet : public NDbDataSet {
  public:
+  int InitFieldStr() override { return GetFieldCount(); }
+
   CString tableName;  // the table the set came from
+  void SetTableName(const CString& name) { tableName = name; }
+  const CString& GetTableName() const { return tableName; }
+  // The first field marked as key; "" when none.
+  CString GetKeyFieldName() const;
+
+  // Reads every row of the table (its fields first defined by EnsureFields);
+  // false with the error text when the table cannot be read, the set then
+  // unchanged.
+  bool LoadFromTable(CSqliteDataBase& db, CString* error = nullptr);
+  // Writes the set's changes to the table by its key field, in one
+  // transaction (see CSqliteDataSetIO::Save).
+  bool SaveToTable(CSqliteDataBase& db, CString* error = nullptr);
 };
 
 // A set that converts to and from one byte buffer (stored in BLOB cells).
+// The buffer format is described in storage_format.h.
 class CQZ_StorageDataSet : public NDataModelDataSet {
  public:
-  // The buffer holds the fields and the visible rows; false (set left empty)
-  // when the buffer is not a storage-set buffer.
+  // The buffer holds the fields and the visible rows; false (set left
+  // without rows, its own fields kept) when the buffer is not a storage-set
+  // buffer.
   bool Buffer2DataSet(const NBlob& buffer);
   bool DataSet2Buffer(NBlob& buffer) const;
 };

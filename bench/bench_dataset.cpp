@@ -1,0 +1,116 @@
+// The data set's filter plus sort over 100,000 rows beside the same query in
+// SQLite's in-memory database: WHERE floorid = ? ORDER BY indexs, id DESC.
+// The argument is the number of floors, so 1/floors of the rows match.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "suite/qztables/NDataModelDataSet.h"
+
+namespace {
+
+constexpr int kRows = 100000;
+
+struct Row {
+  int id;
+  std::wstring floor;
+  int indexs;
+  std::wstring name;
+  double quantity;
+};
+
+std::vector<Row> MakeRows(int floors) {
+  std::mt19937 rng(20180209);
+  std::uniform_int_distribution<int> floor(1, floors), indexs(1, 1000);
+  std::vector<Row> rows;
+  rows.reserve(kRows);
+  for (int i = 1; i <= kRows; ++i)
+    rows.push_back({i, std::to_wstring(floor(rng)), indexs(rng), L"其他项目 " + std::to_wstring(i), i * 0.25});
+  return rows;
+}
+
+void BM_DataSetFilterSort(benchmark::State& state) {
+  const auto rows = MakeRows(static_cast<int>(state.range(0)));
+  NDataModelDataSet set;
+  set.AddField(L"id", ftInteger, true);
+  set.AddField(L"floorid", ftString);
+  set.AddField(L"indexs", ftInteger);
+  set.AddField(L"calitemname", ftString);
+  set.AddField(L"quantity", ftFloat);
+  for (const Row& r : rows) {
+    const int n = set.InsertRow(0);
+    set.SetAsInteger(0, n, r.id);
+    set.SetAsString(1, n, r.floor.c_str());
+    set.SetAsInteger(2, n, r.indexs);
+    set.SetAsString(3, n, r.name.c_str());
+    set.SetAsFloat(4, n, r.quantity);
+  }
+  for (auto _ : state) {
+    // Back to the loaded order, so that each sort starts from the same rows.
+    state.PauseTiming();
+    set.ResetFilter(1);
+    set.ResetSortField();
+    set.AddSortField(L"id", 1);
+    set.Sort();
+    state.ResumeTiming();
+    set.ResetFilter(1);
+    set.SetFilter(L"floorid", L"=", L"1");
+    set.DoFilter();
+    set.ResetSortField();
+    set.AddSortField(L"indexs", 1);
+    set.AddSortField(L"id", 0);
+    set.Sort();
+    benchmark::DoNotOptimize(set.GetAsInteger(0, 1));
+  }
+  state.counters["matched"] = set.GetRowCount();
+}
+
+void BM_SqliteWhereOrderBy(benchmark::State& state) {
+  const auto rows = MakeRows(static_cast<int>(state.range(0)));
+  sqlite3* db = nullptr;
+  sqlite3_open(":memory:", &db);
+  sqlite3_exec(db,
+               "CREATE TABLE EditOtherItem(id INTEGER PRIMARY KEY, floorid TEXT, indexs INTEGER, calitemname TEXT, "
+               "quantity REAL)",
+               nullptr, nullptr, nullptr);
+  sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+  sqlite3_stmt* ins = nullptr;
+  sqlite3_prepare_v2(db, "INSERT INTO EditOtherItem VALUES(?1,?2,?3,?4,?5)", -1, &ins, nullptr);
+  for (const Row& r : rows) {
+    const std::string floor(r.floor.begin(), r.floor.end());
+    const CString name(r.name);
+    const std::string utf8 = name.ToUtf8();
+    sqlite3_bind_int(ins, 1, r.id);
+    sqlite3_bind_text(ins, 2, floor.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int(ins, 3, r.indexs);
+    sqlite3_bind_text(ins, 4, utf8.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_double(ins, 5, r.quantity);
+    sqlite3_step(ins);
+    sqlite3_reset(ins);
+  }
+  sqlite3_finalize(ins);
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_stmt* q = nullptr;
+  sqlite3_prepare_v2(db, "SELECT * FROM EditOtherItem WHERE floorid = ?1 ORDER BY indexs, id DESC", -1, &q, nullptr);
+  int matched = 0;
+  for (auto _ : state) {
+    sqlite3_bind_text(q, 1, "1", -1, SQLITE_STATIC);
+    matched = 0;
+    while (sqlite3_step(q) == SQLITE_ROW) {
+      benchmark::DoNotOptimize(sqlite3_column_int(q, 0));
+      ++matched;
+    }
+    sqlite3_reset(q);
+  }
+  state.counters["matched"] = matched;
+  sqlite3_finalize(q);
+  sqlite3_close(db);
+}
+
+}  // namespace
+
+BENCHMARK(BM_DataSetFilterSort)->Arg(20)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteWhereOrderBy)->Arg(20)->Arg(2)->Unit(benchmark::kMillisecond);
