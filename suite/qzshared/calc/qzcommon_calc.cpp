@@ -1,0 +1,158 @@
+#include "suite/qzshared/calc/qzcommon_calc.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "platform/text/crt.h"
+
+namespace qzcommon {
+namespace {
+
+// Recursive descent over:  expr := term (('+'|'-') term)*
+//                          term := unary (('*'|'/') unary)*
+//                          unary := ('+'|'-') unary | primary
+//                          primary := number | '(' expr ')'
+class Parser {
+ public:
+  explicit Parser(const wchar_t* text) : p_(text) {}
+
+  bool Run(double& value, CString& error) {
+    if (!Expr(value, 0)) {
+      error = error_;
+      return false;
+    }
+    SkipBlanks();
+    if (*p_) {
+      error.Format(L"无法识别的字符 '%c'", *p_);
+      return false;
+    }
+    if (!std::isfinite(value)) {
+      error = L"计算结果溢出";
+      return false;
+    }
+    return true;
+  }
+
+ private:
+  void SkipBlanks() {
+    while (*p_ == L' ' || *p_ == L'\t' || *p_ == 0x3000) ++p_;
+  }
+
+  bool Fail(const wchar_t* why) {
+    if (error_.IsEmpty()) error_ = why;
+    return false;
+  }
+
+  bool Expr(double& v, int depth) {
+    if (depth > kMaxExpressionDepth) return Fail(L"括号嵌套过深");
+    if (!Term(v, depth)) return false;
+    for (;;) {
+      SkipBlanks();
+      const wchar_t op = *p_;
+      if (op != L'+' && op != L'-') return true;
+      ++p_;
+      double rhs = 0;
+      if (!Term(rhs, depth)) return false;
+      v = op == L'+' ? v + rhs : v - rhs;
+    }
+  }
+
+  bool Term(double& v, int depth) {
+    if (!Unary(v, depth)) return false;
+    for (;;) {
+      SkipBlanks();
+      const wchar_t op = *p_;
+      if (op != L'*' && op != L'/') return true;
+      ++p_;
+      double rhs = 0;
+      if (!Unary(rhs, depth)) return false;
+      if (op == L'/') {
+        if (rhs == 0.0) return Fail(L"除数为零");
+        v /= rhs;
+      } else {
+        v *= rhs;
+      }
+    }
+  }
+
+  bool Unary(double& v, int depth) {
+    SkipBlanks();
+    if (*p_ == L'+' || *p_ == L'-') {
+      if (depth > kMaxExpressionDepth) return Fail(L"括号嵌套过深");
+      const bool negative = *p_ == L'-';
+      ++p_;
+      if (!Unary(v, depth + 1)) return false;
+      if (negative) v = -v;
+      return true;
+    }
+    return Primary(v, depth);
+  }
+
+  bool Primary(double& v, int depth) {
+    SkipBlanks();
+    if (*p_ == L'(') {
+      ++p_;
+      if (!Expr(v, depth + 1)) return false;
+      SkipBlanks();
+      if (*p_ != L')') return Fail(L"缺少右括号");
+      ++p_;
+      return true;
+    }
+    return Number(v);
+  }
+
+  bool Number(double& v) {
+    const wchar_t* start = p_;
+    bool digits = false;
+    while (*p_ >= L'0' && *p_ <= L'9') { ++p_; digits = true; }
+    if (*p_ == L'.') {
+      ++p_;
+      while (*p_ >= L'0' && *p_ <= L'9') { ++p_; digits = true; }
+    }
+    if (!digits) {
+      p_ = start;
+      return Fail(*start ? L"缺少数值" : L"公式不完整");
+    }
+    if (*p_ == L'e' || *p_ == L'E') {
+      const wchar_t* e = p_ + 1;
+      if (*e == L'+' || *e == L'-') ++e;
+      if (*e >= L'0' && *e <= L'9') {
+        while (*e >= L'0' && *e <= L'9') ++e;
+        p_ = e;
+      }
+    }
+    v = _wtof(std::wstring(start, p_).c_str());
+    return true;
+  }
+
+  const wchar_t* p_;
+  CString error_;
+};
+
+}  // namespace
+
+bool TryCalc(const wchar_t* text, double& value, CString* error) {
+  value = 0.0;
+  CString why;
+  bool ok = false;
+  if (!text || !*text) {
+    why = L"公式为空";
+  } else if (std::wcslen(text) > static_cast<std::size_t>(kMaxExpressionLength)) {
+    why = L"公式过长";
+  } else {
+    double v = 0.0;
+    ok = Parser(text).Run(v, why);
+    if (ok) value = v;
+  }
+  if (!ok && error) *error = why;
+  return ok;
+}
+
+double Calc(const wchar_t* text) {
+  double v = 0.0;
+  return TryCalc(text, v) ? v : 0.0;
+}
+
+}  // namespace qzcommon
