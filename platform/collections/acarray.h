@@ -28,7 +28,12 @@ class AcArray {
 
   int append(const T& value) { v_.push_back(value); return length() - 1; }
   AcArray& append(const AcArray& other) {
-    v_.insert(v_.end(), other.v_.begin(), other.v_.end());
+    if (&other == this) {  // appending itself: copy first, the insert may reallocate
+      const std::vector<T> copy(v_);
+      v_.insert(v_.end(), copy.begin(), copy.end());
+    } else {
+      v_.insert(v_.end(), other.v_.begin(), other.v_.end());
+    }
     return *this;
   }
   AcArray& insertAt(int i, const T& value) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "platform/text/cstring.h"
@@ -35,20 +36,29 @@ class CArray {
   int Add(ARG_TYPE value) { v_.push_back(value); return GetSize() - 1; }
   int Append(const CArray& other) {
     const int at = GetSize();
-    v_.insert(v_.end(), other.v_.begin(), other.v_.end());
+    if (&other == this) {  // appending itself: copy first, the insert may reallocate
+      const std::vector<TYPE> copy(v_);
+      v_.insert(v_.end(), copy.begin(), copy.end());
+    } else {
+      v_.insert(v_.end(), other.v_.begin(), other.v_.end());
+    }
     return at;
   }
   void Copy(const CArray& other) { v_ = other.v_; }
   // Grows the array as the class library does when i lies past the end.
+  // The value may be an element of this array: it is copied before the
+  // array grows and moves its elements.
   void SetAtGrow(int i, ARG_TYPE value) {
     if (i < 0) throw std::out_of_range("CArray::SetAtGrow");
+    TYPE copy(value);
     if (i >= GetSize()) v_.resize(static_cast<std::size_t>(i) + 1);
-    v_[static_cast<std::size_t>(i)] = value;
+    v_[static_cast<std::size_t>(i)] = std::move(copy);
   }
   void InsertAt(int i, ARG_TYPE value, int count = 1) {
     if (i < 0) throw std::out_of_range("CArray::InsertAt");
+    TYPE copy(value);
     if (i > GetSize()) v_.resize(static_cast<std::size_t>(i));
-    v_.insert(v_.begin() + i, static_cast<std::size_t>(std::max(0, count)), value);
+    v_.insert(v_.begin() + i, static_cast<std::size_t>(std::max(0, count)), copy);
   }
   void RemoveAt(int i, int count = 1) {
     if (i < 0 || count < 0 || i + count > GetSize()) throw std::out_of_range("CArray::RemoveAt");

@@ -12,7 +12,8 @@
 
 namespace {
 
-bool IsBlank(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r'); }
+// The runtime skips what iswspace calls space, the ideographic space included.
+bool IsBlank(wchar_t c) { return c == L' ' || (c >= L'\t' && c <= L'\r') || c == 0x3000; }
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
 locale_t CLocale() {
@@ -59,7 +60,8 @@ double _wtof(const wchar_t* s) {
     for (; IsDigit(*s); ++s) { num += static_cast<char>(*s); digits = true; }
   }
   if (!digits) return 0.0;
-  if (*s == L'e' || *s == L'E') {
+  // The target's runtime takes d and D for exponents too ("1d2" is 100).
+  if (*s == L'e' || *s == L'E' || *s == L'd' || *s == L'D') {
     const wchar_t* e = s + 1;
     std::string exp = "e";
     if (*e == L'+' || *e == L'-') exp += static_cast<char>(*e++);

@@ -116,7 +116,9 @@ CString CString::Tokenize(const wchar_t* delims, int& pos) const {
   }
   auto end = s_.find_first_of(d, start);
   if (end == std::wstring::npos) end = s_.size();
-  pos = static_cast<int>(end == s_.size() ? end : end + 1);
+  // Past the delimiter, or one past the end after the last token, as the
+  // class library leaves it.
+  pos = static_cast<int>(end + 1);
   return CString(s_.substr(start, end - start));
 }
 
@@ -183,7 +185,9 @@ int CString::Insert(int index, const wchar_t* s) {
 }
 
 int CString::Delete(int index, int count) {
-  if (index >= 0 && index < GetLength() && count > 0)
+  // A negative index counts from the start, as in the class library.
+  if (index < 0) index = 0;
+  if (index < GetLength() && count > 0)
     s_.erase(static_cast<std::size_t>(index), static_cast<std::size_t>(count));
   return GetLength();
 }

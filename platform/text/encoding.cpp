@@ -31,8 +31,11 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-// Converts through iconv; false on any invalid or incomplete input.
-bool Iconv(const char* to, const char* from, std::string_view in, std::string& out) {
+// Converts through iconv; false on any invalid or incomplete input. Without
+// a substitute the conversion stops there; with one, each byte that cannot be
+// read becomes the substitute and the conversion goes on.
+bool Iconv(const char* to, const char* from, std::string_view in, std::string& out,
+           std::string_view substitute = {}) {
   out.clear();
   iconv_t cd = iconv_open(to, from);
   if (cd == reinterpret_cast<iconv_t>(-1)) return false;
@@ -48,7 +51,10 @@ bool Iconv(const char* to, const char* from, std::string_view in, std::string& o
     if (r == static_cast<std::size_t>(-1)) {
       if (errno == E2BIG) continue;
       ok = false;
-      break;
+      if (substitute.empty() || (errno != EILSEQ && errno != EINVAL)) break;
+      out += substitute;
+      ++src;
+      --srcLeft;
     }
   }
   iconv_close(cd);
@@ -129,7 +135,7 @@ std::wstring Utf16ToWide(std::u16string_view u) {
 
 bool Cp936ToWide(std::string_view bytes, std::wstring& out) {
   std::string utf8;
-  const bool ok = Iconv("UTF-8", "CP936", bytes, utf8);
+  const bool ok = Iconv("UTF-8", "CP936", bytes, utf8, "\xEF\xBF\xBD");
   out = Utf8ToWide(utf8);
   return ok;
 }

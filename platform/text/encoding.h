@@ -16,7 +16,10 @@ std::u16string WideToUtf16(std::wstring_view wide);
 std::wstring Utf16ToWide(std::u16string_view utf16);
 
 // The ANSI code page of the target (CP936, a superset of GB2312).
-// Returns false when the bytes are not valid CP936; out then holds what was read.
+// Cp936ToWide returns false when the bytes are not valid CP936; out then
+// holds the whole text with U+FFFD for each byte that could not be read.
+// WideToCp936 returns false when a character has no CP936 form; out then
+// holds what was written before it.
 bool Cp936ToWide(std::string_view bytes, std::wstring& out);
 bool WideToCp936(std::wstring_view wide, std::string& out);
 

@@ -1,8 +1,12 @@
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "platform/text/encoding.h"
 #include "platform/text/format_arg.h"
+#include "platform/text/format_float.h"
 
 namespace {
 
@@ -13,14 +17,44 @@ struct Spec {
   bool left = false;
 };
 
-std::int64_t AsInt(const FormatArg* a) {
+// How wide the target reads an integer argument: "l" is 32 bits there, as
+// int is; "ll", "I64" and "j" are 64; "I", "z" and "t" are pointer-sized.
+enum class Width { Default, Char, Short, Wide };
+
+// A double as an integer without undefined conversions.
+std::int64_t Saturate(double d) {
+  if (std::isnan(d)) return 0;
+  if (d >= 9223372036854775807.0) return std::numeric_limits<std::int64_t>::max();
+  if (d <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(d);
+}
+
+std::uint64_t Bits(const FormatArg* a) {
   if (!a) return 0;
   switch (a->kind) {
-    case FormatArg::Kind::Int: return a->i;
-    case FormatArg::Kind::UInt: return static_cast<std::int64_t>(a->u);
-    case FormatArg::Kind::Double: return static_cast<std::int64_t>(a->d);
-    case FormatArg::Kind::Ptr: return static_cast<std::int64_t>(reinterpret_cast<std::uintptr_t>(a->p));
+    case FormatArg::Kind::Int: return static_cast<std::uint64_t>(a->i);
+    case FormatArg::Kind::UInt: return a->u;
+    case FormatArg::Kind::Double: return static_cast<std::uint64_t>(Saturate(a->d));
+    case FormatArg::Kind::Ptr: return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(a->p));
     default: return 0;
+  }
+}
+
+std::int64_t Signed(std::uint64_t bits, Width w) {
+  switch (w) {
+    case Width::Char: return static_cast<std::int8_t>(static_cast<std::uint8_t>(bits));
+    case Width::Short: return static_cast<std::int16_t>(static_cast<std::uint16_t>(bits));
+    case Width::Default: return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
+    default: return static_cast<std::int64_t>(bits);
+  }
+}
+
+std::uint64_t Unsigned(std::uint64_t bits, Width w) {
+  switch (w) {
+    case Width::Char: return static_cast<std::uint8_t>(bits);
+    case Width::Short: return static_cast<std::uint16_t>(bits);
+    case Width::Default: return static_cast<std::uint32_t>(bits);
+    default: return bits;
   }
 }
 
@@ -34,6 +68,8 @@ double AsDouble(const FormatArg* a) {
   }
 }
 
+bool IsText(const FormatArg* a) { return a && (a->kind == FormatArg::Kind::WStr || a->kind == FormatArg::Kind::Str); }
+
 std::wstring AsText(const FormatArg* a) {
   if (!a) return L"";
   switch (a->kind) {
@@ -43,18 +79,20 @@ std::wstring AsText(const FormatArg* a) {
   }
 }
 
-void Pad(std::wstring& out, const std::wstring& body, const Spec& sp, wchar_t fill = L' ') {
+void Pad(std::wstring& out, const std::wstring& body, const Spec& sp) {
   const int padding = sp.width > static_cast<int>(body.size()) ? sp.width - static_cast<int>(body.size()) : 0;
   if (sp.left) {
     out += body;
     out.append(static_cast<std::size_t>(padding), L' ');
   } else {
-    out.append(static_cast<std::size_t>(padding), fill);
+    out.append(static_cast<std::size_t>(padding), L' ');
     out += body;
   }
 }
 
-// Numbers go through the C library with a narrow spec; the digits are ASCII.
+std::wstring Widen(const std::string& text) { return std::wstring(text.begin(), text.end()); }
+
+// Integers go through the C library with a narrow spec; the digits are ASCII.
 template <class T>
 std::wstring Printf(const Spec& sp, const char* length, char conv, T value) {
   std::string f = "%" + sp.flags;
@@ -73,7 +111,7 @@ std::wstring Printf(const Spec& sp, const char* length, char conv, T value) {
     std::snprintf(text.data(), text.size(), f.c_str(), value);
     text.resize(static_cast<std::size_t>(n));
   }
-  return std::wstring(text.begin(), text.end());
+  return Widen(text);
 }
 
 }  // namespace
@@ -100,7 +138,7 @@ std::wstring FormatList(const wchar_t* fmt, const FormatArg* args, std::size_t c
       sp.flags += static_cast<char>(*p);
     }
     if (*p == L'*') {
-      sp.width = static_cast<int>(AsInt(take()));
+      sp.width = static_cast<int>(Signed(Bits(take()), Width::Default));
       if (sp.width < 0) { sp.left = true; sp.flags += '-'; sp.width = -sp.width; }
       ++p;
     } else {
@@ -110,20 +148,27 @@ std::wstring FormatList(const wchar_t* fmt, const FormatArg* args, std::size_t c
       ++p;
       sp.precision = 0;
       if (*p == L'*') {
-        sp.precision = static_cast<int>(AsInt(take()));
+        sp.precision = static_cast<int>(Signed(Bits(take()), Width::Default));
         ++p;
       } else {
         for (; *p >= L'0' && *p <= L'9'; ++p) sp.precision = sp.precision * 10 + (*p - L'0');
       }
     }
-    // Size prefixes only matter for the reading of the argument, which is typed here.
-    bool narrowText = false;
+    Width width = Width::Default;
     for (;;) {
-      if (*p == L'l' || *p == L'L' || *p == L'w' || *p == L'q' || *p == L'j' || *p == L'z' || *p == L't') { ++p; continue; }
-      if (*p == L'h') { narrowText = true; ++p; continue; }
+      if (*p == L'h') { width = (width == Width::Short) ? Width::Char : Width::Short; ++p; continue; }
+      if (*p == L'l') {
+        if (p[1] == L'l') { width = Width::Wide; ++p; }
+        ++p;
+        continue;
+      }
+      if (*p == L'j' || *p == L'z' || *p == L't') { width = Width::Wide; ++p; continue; }
+      if (*p == L'L' || *p == L'w') { ++p; continue; }
       if (*p == L'I') {
         ++p;
-        if ((p[0] == L'6' && p[1] == L'4') || (p[0] == L'3' && p[1] == L'2')) p += 2;
+        if (p[0] == L'6' && p[1] == L'4') p += 2;
+        else if (p[0] == L'3' && p[1] == L'2') { p += 2; continue; }
+        width = Width::Wide;
         continue;
       }
       break;
@@ -135,28 +180,26 @@ std::wstring FormatList(const wchar_t* fmt, const FormatArg* args, std::size_t c
     }
     switch (conv) {
       case L'd': case L'i':
-        out += Printf(sp, "ll", 'd', static_cast<long long>(AsInt(take())));
+        out += Printf(sp, "ll", 'd', static_cast<long long>(Signed(Bits(take()), width)));
         break;
-      case L'u': case L'x': case L'X': case L'o': {
-        const FormatArg* a = take();
-        unsigned long long v = a && a->kind == FormatArg::Kind::UInt ? a->u : static_cast<unsigned long long>(AsInt(a));
-        // An int argument keeps its 32-bit width, as the target's varargs would.
-        if (a && a->kind == FormatArg::Kind::Int && a->i >= INT32_MIN && a->i <= INT32_MAX)
-          v = static_cast<std::uint32_t>(a->i);
-        out += Printf(sp, "ll", static_cast<char>(conv), v);
+      case L'u': case L'x': case L'X': case L'o':
+        out += Printf(sp, "ll", static_cast<char>(conv), static_cast<unsigned long long>(Unsigned(Bits(take()), width)));
         break;
-      }
-      case L'f': case L'F': case L'e': case L'E': case L'g': case L'G': case L'a': case L'A':
+      case L'f': case L'F': case L'e': case L'E': case L'g': case L'G':
+        out += Widen(qzplat::detail::FormatReal(AsDouble(take()), static_cast<char>(conv), sp.precision, sp.flags, sp.width));
+        break;
+      case L'a': case L'A':
         out += Printf(sp, "", static_cast<char>(conv), AsDouble(take()));
         break;
       case L'c': case L'C': {
+        // A missing or textual argument writes no character.
         const FormatArg* a = take();
-        std::wstring body(1, static_cast<wchar_t>(AsInt(a)));
+        std::wstring body;
+        if (a && !IsText(a)) body.assign(1, static_cast<wchar_t>(static_cast<std::uint32_t>(Bits(a))));
         Pad(out, body, sp);
         break;
       }
       case L's': case L'S': {
-        (void)narrowText;
         std::wstring body = AsText(take());
         if (sp.precision >= 0 && static_cast<int>(body.size()) > sp.precision)
           body.resize(static_cast<std::size_t>(sp.precision));
@@ -164,14 +207,10 @@ std::wstring FormatList(const wchar_t* fmt, const FormatArg* args, std::size_t c
         break;
       }
       case L'p': {
-        const FormatArg* a = take();
-        const auto v = static_cast<unsigned long long>(a && a->kind == FormatArg::Kind::Ptr
-                                                           ? reinterpret_cast<std::uintptr_t>(a->p)
-                                                           : static_cast<std::uintptr_t>(AsInt(a)));
         Spec hex = sp;
         hex.flags += '0';
         hex.width = 16;
-        out += Printf(hex, "ll", 'X', v);
+        out += Printf(hex, "ll", 'X', static_cast<unsigned long long>(Bits(take())));
         break;
       }
       case L'n':

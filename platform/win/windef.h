@@ -85,3 +85,10 @@ constexpr UINT MB_ICONQUESTION = 0x20;
 constexpr UINT MB_ICONWARNING = 0x30;
 constexpr UINT MB_ICONINFORMATION = 0x40;
 constexpr UINT MB_TYPEMASK = 0xF;
+
+// Wider integers and generic handles of the kernel.
+using LONGLONG = long long;
+using ULONGLONG = unsigned long long;
+using HANDLE = void*;
+using HGLOBAL = HANDLE;
+inline HANDLE const INVALID_HANDLE_VALUE = reinterpret_cast<HANDLE>(static_cast<std::intptr_t>(-1));
