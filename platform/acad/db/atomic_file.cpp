@@ -1,0 +1,102 @@
+#include "platform/acad/db/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+#include <vector>
+
+#include "platform/text/encoding.h"
+
+namespace qzplat {
+namespace fs = std::filesystem;
+
+namespace {
+std::atomic<SaveFault> g_fault{SaveFault::kNone};
+
+std::wstring Describe(const char* what, const fs::path& p, int err) {
+  return Utf8ToWide(std::string(what) + " " + p.string() + ": " + std::strerror(err));
+}
+
+bool WriteAll(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+void SyncFolder(const fs::path& dir) {
+  const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+}
+}  // namespace
+
+void SetSaveFault(SaveFault fault) { g_fault.store(fault); }
+SaveFault CurrentSaveFault() { return g_fault.load(); }
+
+Acad::ErrorStatus WriteFileAtomically(const fs::path& path, const std::string& bytes, bool keepBackup,
+                                      std::wstring& message) {
+  const SaveFault fault = g_fault.load();
+  const fs::path dir = path.parent_path();
+  std::string pattern = (dir / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  const int fd = fault == SaveFault::kCreateTemp ? (errno = EACCES, -1) : ::mkstemp(name.data());
+  if (fd < 0) {
+    message = Describe("cannot create a temporary file beside", path, errno);
+    return Acad::eFileAccessErr;
+  }
+  const fs::path temp(name.data());
+  auto giveUp = [&](const char* what, int err) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    message = Describe(what, path, err);
+    return Acad::eFileAccessErr;
+  };
+  if (fault == SaveFault::kWrite) {
+    WriteAll(fd, bytes.data(), bytes.size() / 2);
+    return giveUp("the disk filled while writing", ENOSPC);
+  }
+  if (!WriteAll(fd, bytes.data(), bytes.size())) return giveUp("cannot write", errno);
+  if (fault == SaveFault::kFlush) return giveUp("cannot flush", EIO);
+  if (::fsync(fd) != 0) return giveUp("cannot flush", errno);
+  // Readable by others as a saved drawing normally is.
+  ::fchmod(fd, 0644);
+  if (::close(fd) != 0) {
+    const int err = errno;
+    ::unlink(temp.c_str());
+    message = Describe("cannot close", path, err);
+    return Acad::eFileAccessErr;
+  }
+  std::error_code ec;
+  if (keepBackup && fs::exists(path, ec)) {
+    fs::path bak = path;
+    bak.replace_extension(".bak");
+    // A backup that cannot be made does not stop the save.
+    fs::copy_file(path, bak, fs::copy_options::overwrite_existing, ec);
+  }
+  if (fault == SaveFault::kRename || ::rename(temp.c_str(), path.c_str()) != 0) {
+    const int err = fault == SaveFault::kRename ? EXDEV : errno;
+    ::unlink(temp.c_str());
+    message = Describe("cannot replace", path, err);
+    return Acad::eFileAccessErr;
+  }
+  SyncFolder(dir);
+  message.clear();
+  return Acad::eOk;
+}
+
+}  // namespace qzplat

@@ -1,0 +1,5 @@
+#include "platform/acad/ge/ge_tol.h"
+
+namespace AcGeContext {
+AcGeTol gTol;
+}

@@ -1,0 +1,232 @@
+#include "samples/drawings/sample_floor_builder.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/acad/db/acdb.h"
+#include "suite/qzentities/qzentities.h"
+
+namespace {
+
+// Depths the roster does not give, in mm: beam depth, slab, raft and footing thickness,
+// door and window heights.
+constexpr double kBeamDepth = 600.0;
+constexpr double kSlabThickness = 120.0;
+constexpr double kRaftThickness = 500.0;
+constexpr double kFootingThickness = 600.0;
+constexpr double kDoorHeight = 2100.0;
+constexpr double kWindowSill = 900.0;
+constexpr double kWindowHeight = 1500.0;
+
+struct Family {
+  int family;
+  const wchar_t* layer;
+  Adesk::UInt16 color;
+};
+constexpr Family kFamilies[] = {
+    {1, L"QZ_梁", 1}, {2, L"QZ_柱", 2}, {3, L"QZ_墙", 3}, {4, L"QZ_板", 4}, {5, L"QZ_基础", 5}, {6, L"QZ_门窗", 6},
+};
+
+class FloorBuilder {
+ public:
+  FloorBuilder(const SampleFloor& floor, std::wstring& message)
+      : floor_(floor), message_(message), db_(std::make_unique<AcDbDatabase>(true, true)) {}
+
+  bool build(const std::vector<SampleComponent>& all) {
+    makeLayers();
+    std::vector<const SampleComponent*> mine;
+    for (const SampleComponent& c : all)
+      if (c.floorId == floor_.id) mine.push_back(&c);
+    // Openings need their walls, so they come last.
+    std::stable_partition(mine.begin(), mine.end(), [](const SampleComponent* c) { return c->shape != L"opening"; });
+    for (const SampleComponent* c : mine)
+      if (c->shape == L"rect") columns_.push_back(c);
+    for (const SampleComponent* c : mine)
+      if (!add(*c)) return false;
+    return true;
+  }
+
+  std::unique_ptr<AcDbDatabase> take() { return std::move(db_); }
+
+ private:
+  double bottom() const { return floor_.bottomMm; }
+  double top() const { return floor_.bottomMm + floor_.heightMm; }
+
+  void makeLayers() {
+    AcDbLayerTable* layers = nullptr;
+    db_->getLayerTable(layers, AcDb::kForWrite);
+    for (const Family& f : kFamilies) {
+      auto* rec = new AcDbLayerTableRecord();
+      rec->setName(f.layer);
+      rec->setColor(AcCmColor(f.color));
+      layers->add(rec);
+      rec->close();
+    }
+    layers->close();
+  }
+
+  bool fail(const SampleComponent& c, const std::wstring& what) {
+    message_ = L"components.tsv:" + std::to_wstring(c.line) + L": " + what;
+    return false;
+  }
+
+  AcDbObjectId append(CQzAcEntity* ent, const SampleComponent& c, double lo, double hi) {
+    ent->SetComId(c.comId);
+    ent->SetFloorId(c.floorId);
+    ent->SetName(CString(c.name));
+    ent->SetBG(lo, hi);
+    ent->setLayer(SampleLayerOf(c.comType).c_str());
+    AcDbBlockTable* table = nullptr;
+    db_->getBlockTable(table);
+    AcDbBlockTableRecord* model = nullptr;
+    table->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+    table->close();
+    AcDbObjectId id;
+    const Acad::ErrorStatus es = model->appendAcDbEntity(id, ent);
+    model->close();
+    if (es != Acad::eOk) {
+      delete ent;
+      return AcDbObjectId::kNull;
+    }
+    ent->close();
+    byComId_[c.comId] = id;
+    return id;
+  }
+
+  bool add(const SampleComponent& c) {
+    std::unique_ptr<CQzAcEntity> made(CQzClassFactory::Instance()->Create(c.comType));
+    if (!made) return fail(c, L"no entity class draws type " + std::to_wstring(c.comType));
+    const std::vector<double>& n = c.numbers;
+    if (c.shape == L"rect") {
+      CQzAcDotEnt* dot = CQzAcDotEnt::cast(made.get());
+      if (!dot) return fail(c, L"a rect needs a point component type");
+      dot->SetInsertPt(AcGePoint3d(n[0], n[1], 0));
+      if (dot->SetSize(n[2], n[3]) != Acad::eOk) return fail(c, L"a rect needs a positive size");
+      const bool foundation = c.comType / 100 == 5;
+      return !append(made.release(), c, foundation ? bottom() - kFootingThickness : bottom(),
+                     foundation ? bottom() : top()).isNull();
+    }
+    if (c.shape == L"line") {
+      const AcGePoint3d a(n[0], n[1], 0), b(n[2], n[3], 0);
+      if (a.isEqualTo(b) || !(n[4] > 0)) return fail(c, L"a line needs two points and a width");
+      if (CQzAcLiangZZ* beam = CQzAcLiangZZ::cast(made.get())) {
+        made.release();
+        return addBeam(beam, c, a, b, n[4]);
+      }
+      CQzAcOneLineEnt* line = CQzAcOneLineEnt::cast(made.get());
+      if (!line) return fail(c, L"a line needs a line component type");
+      line->SetCentLine(a, b);
+      line->SetWidth(n[4]);
+      return !append(made.release(), c, bottom(), top()).isNull();
+    }
+    if (c.shape == L"poly") {
+      CQzAcAreaEnt* area = CQzAcAreaEnt::cast(made.get());
+      if (!area) return fail(c, L"a poly needs an area component type");
+      AcDbPolyline outline;
+      for (std::size_t i = 0; i + 1 < n.size(); i += 2)
+        outline.addVertexAt(static_cast<unsigned int>(i / 2), AcGePoint2d(n[i], n[i + 1]));
+      outline.setClosed(true);
+      area->SetOutline(outline);
+      const bool raft = CQzAcMtjc::cast(area) != nullptr;
+      area->SetHD(raft ? kRaftThickness : kSlabThickness);
+      return !append(made.release(), c, raft ? bottom() - kRaftThickness : top() - kSlabThickness,
+                     raft ? bottom() : top()).isNull();
+    }
+    // An opening: host comid, offset from the wall's start, width.
+    CQzAcDwhEnt* dwh = CQzAcDwhEnt::cast(made.get());
+    if (!dwh) return fail(c, L"an opening needs a door or window type");
+    const auto host = byComId_.find(static_cast<int>(n[0]));
+    CQzAcWall* wall = nullptr;
+    if (host == byComId_.end() || acdbOpenObject(wall, host->second, AcDb::kForRead) != Acad::eOk)
+      return fail(c, L"the opening's wall " + std::to_wstring(static_cast<int>(n[0])) + L" is not on this floor");
+    const AcGePoint3d ws = wall->GetStartPt(), we = wall->GetEndPt();
+    const double thickness = wall->GetQH();
+    wall->close();
+    const double length = ws.distanceTo(we);
+    if (n[1] < 0 || !(n[2] > 0) || n[1] + n[2] > length) return fail(c, L"the opening does not fit in its wall");
+    const AcGeVector3d dir = (we - ws).normal();
+    dwh->SetCentLine(ws + dir * n[1], ws + dir * (n[1] + n[2]));
+    dwh->SetWidth(thickness);
+    dwh->SetOffset(n[1]);
+    dwh->SetHostObjId(host->second);
+    const bool window = c.comType == 602;
+    const double lo = bottom() + (window ? kWindowSill : 0.0);
+    return !append(made.release(), c, lo, lo + (window ? kWindowHeight : kDoorHeight)).isNull();
+  }
+
+  // A beam: the whole beam with its spans (split where columns stand on its
+  // centre line), one drawn piece per span, and the group that ties them.
+  bool addBeam(CQzAcLiangZZ* beam, const SampleComponent& c, const AcGePoint3d& a, const AcGePoint3d& b, double width) {
+    const double length = a.distanceTo(b);
+    const AcGeVector3d dir = (b - a).normal();
+    std::vector<double> cuts{0.0, length};
+    for (const SampleComponent* col : columns_) {
+      const AcGePoint3d p(col->numbers[0], col->numbers[1], 0);
+      const double t = (p - a).dotProduct(dir);
+      if (t > 1.0 && t < length - 1.0 && (a + dir * t).distanceTo(p) <= width / 2) cuts.push_back(t);
+    }
+    std::sort(cuts.begin(), cuts.end());
+    std::vector<CQzAcLiangKua> spans;
+    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+      const AcGePoint3d s = a + dir * cuts[i], e = a + dir * cuts[i + 1];
+      spans.emplace_back(QzBulgeSegment{AcGePoint2d(s.x, s.y), AcGePoint2d(e.x, e.y), 0.0});
+    }
+    AcDbPolyline centre;
+    centre.addVertexAt(0, AcGePoint2d(a.x, a.y));
+    centre.addVertexAt(1, AcGePoint2d(b.x, b.y));
+    beam->SetCentPoly(centre);
+    beam->SetWidth(width);
+    const std::size_t spanCount = spans.size();
+    beam->SetKuas(std::move(spans));
+    const AcDbObjectId beamId = append(beam, c, top() - kBeamDepth, top());
+    if (beamId.isNull()) return fail(c, L"the beam could not be added");
+
+    AcDbObjectIdArray members{beamId};
+    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+      auto* piece = new CQzAcLiang();
+      piece->SetComType(c.comType);
+      piece->SetCentLine(a + dir * cuts[i], a + dir * cuts[i + 1]);
+      piece->SetWidth(width);
+      const AcDbObjectId id = append(piece, c, top() - kBeamDepth, top());
+      if (id.isNull()) return fail(c, L"a beam piece could not be added");
+      members.append(id);
+    }
+    AcDbDictionary* groups = nullptr;
+    db_->getGroupDictionary(groups, AcDb::kForWrite);
+    auto* group = new AcDbGroup(c.name.c_str());
+    AcDbObjectId groupId;
+    const std::wstring name = std::wstring(kQzBeamGroupPrefix) + std::to_wstring(c.comId);
+    const Acad::ErrorStatus es = groups->setAt(name.c_str(), group, groupId);
+    groups->close();
+    if (es != Acad::eOk) {
+      delete group;
+      return fail(c, L"the beam's group could not be added");
+    }
+    group->append(members);
+    group->close();
+    return spanCount > 0;
+  }
+
+  const SampleFloor& floor_;
+  std::wstring& message_;
+  std::unique_ptr<AcDbDatabase> db_;
+  std::vector<const SampleComponent*> columns_;
+  std::map<int, AcDbObjectId> byComId_;
+};
+
+}  // namespace
+
+std::wstring SampleLayerOf(int comType) {
+  for (const Family& f : kFamilies)
+    if (f.family == comType / 100) return f.layer;
+  return L"0";
+}
+
+std::unique_ptr<AcDbDatabase> BuildSampleFloor(const SampleFloor& floor, const std::vector<SampleComponent>& all,
+                                               std::wstring& message) {
+  FloorBuilder builder(floor, message);
+  if (!builder.build(all)) return nullptr;
+  std::unique_ptr<AcDbDatabase> db = builder.take();
+  db->updateExt();
+  return db;
+}

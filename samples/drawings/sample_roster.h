@@ -1,0 +1,28 @@
+// The sample project's roster as the generator reads it: floors.tsv and
+// components.tsv (tab-separated, '#' starts a comment line).
+#pragma once
+#include <string>
+#include <vector>
+
+struct SampleFloor {
+  int id = 0;
+  int showId = 0;
+  std::wstring name;
+  double heightMm = 0.0;
+  double bottomMm = 0.0;  // the file gives metres
+};
+
+struct SampleComponent {
+  int comId = 0;
+  int floorId = 0;
+  int comType = 0;
+  std::wstring name;
+  std::wstring shape;           // rect, line, poly or opening
+  std::vector<double> numbers;  // the geometry, mm (an opening: host comid, offset, width)
+  int line = 0;
+};
+
+// Reads a roster file; false with a message naming the file and line for
+// anything malformed.
+bool ReadSampleFloors(const std::string& path, std::vector<SampleFloor>& floors, std::wstring& message);
+bool ReadSampleComponents(const std::string& path, std::vector<SampleComponent>& components, std::wstring& message);

@@ -1,0 +1,139 @@
+#include "suite/qzentities/CQzAcMultiLineEnt.h"
+
+#include <cmath>
+
+ACRX_DEFINE_MEMBERS(CQzAcMultiLineEnt, CQzAcEntity)
+
+namespace {
+QzBulgeSegment Offset(const QzBulgeSegment& c, double offset) {
+  if (!c.isArc()) {
+    AcGeVector2d u = c.p1 - c.p0;
+    u.normalize();
+    const AcGeVector2d left(-u.y, u.x);
+    return {c.p0 + left * offset, c.p1 + left * offset, 0.0};
+  }
+  const AcGePoint2d ctr = c.center();
+  const double nr = c.bulge > 0.0 ? c.radius() - offset : c.radius() + offset;
+  auto moved = [&](const AcGePoint2d& p) {
+    AcGeVector2d d = p - ctr;
+    d.normalize();
+    return ctr + d * nr;
+  };
+  return {moved(c.p0), moved(c.p1), c.bulge};
+}
+}  // namespace
+
+Acad::ErrorStatus CQzAcMultiLineEnt::SetCentPoly(const AcDbPolyline& centre) {
+  QZ_ASSERT_WRITE();
+  if (centre.numVerts() < 2) return Acad::eInvalidInput;
+  std::vector<AcGePoint2d> pts;
+  std::vector<double> bulges;
+  for (unsigned int i = 0; i < centre.numVerts(); ++i) {
+    AcGePoint2d p;
+    double b = 0.0;
+    centre.getPointAt(i, p);
+    centre.getBulgeAt(i, b);
+    if (!pts.empty() && pts.back().distanceTo(p) == 0.0) return Acad::eInvalidInput;
+    pts.push_back(p);
+    bulges.push_back(b);
+  }
+  bulges.back() = 0.0;
+  points_ = std::move(pts);
+  bulges_ = std::move(bulges);
+  return Acad::eOk;
+}
+
+int CQzAcMultiLineEnt::GetCentPoly(AcDbPolyline& centre) const {
+  centre.reset(false, 0);
+  if (points_.size() < 2) return 0;
+  for (std::size_t i = 0; i < points_.size(); ++i)
+    centre.addVertexAt(static_cast<unsigned int>(i), points_[i], bulges_[i]);
+  centre.setClosed(false);
+  return 1;
+}
+
+int CQzAcMultiLineEnt::GetSegmentCount() const {
+  return points_.size() < 2 ? 0 : static_cast<int>(points_.size()) - 1;
+}
+
+QzBulgeSegment CQzAcMultiLineEnt::GetSegment(int index) const {
+  if (index < 0 || index >= GetSegmentCount()) return {};
+  const std::size_t i = static_cast<std::size_t>(index);
+  return {points_[i], points_[i + 1], bulges_[i]};
+}
+
+Acad::ErrorStatus CQzAcMultiLineEnt::SetWidth(double width) {
+  QZ_ASSERT_WRITE();
+  if (!(width > 0.0)) return Acad::eInvalidInput;
+  width_ = width;
+  return Acad::eOk;
+}
+
+int CQzAcMultiLineEnt::GetBound(AcDbPolyline& outline) const {
+  outline.reset(false, 0);
+  const int n = GetSegmentCount();
+  if (n == 0 || width_ <= 0.0) return 0;
+  unsigned int k = 0;
+  // Right side forward, then the left side back.
+  for (int i = 0; i < n; ++i) {
+    const QzBulgeSegment r = Offset(GetSegment(i), -width_ / 2.0);
+    outline.addVertexAt(k++, r.p0, r.bulge);
+    outline.addVertexAt(k++, r.p1, 0.0);
+  }
+  for (int i = n - 1; i >= 0; --i) {
+    const QzBulgeSegment l = Offset(GetSegment(i), width_ / 2.0);
+    outline.addVertexAt(k++, l.p1, -l.bulge);
+    outline.addVertexAt(k++, l.p0, 0.0);
+  }
+  outline.setClosed(true);
+  return 1;
+}
+
+Acad::ErrorStatus CQzAcMultiLineEnt::transformBy(const AcGeMatrix3d& m) {
+  QZ_ASSERT_WRITE();
+  if (!IsPlanTransform(m)) return Acad::eCannotScaleNonUniformly;
+  AcGeVector3d x = AcGeVector3d::kXAxis, y = AcGeVector3d::kYAxis;
+  x.transformBy(m);
+  y.transformBy(m);
+  const bool flips = x.crossProduct(y).z < 0.0;
+  for (std::size_t i = 0; i < points_.size(); ++i) {
+    AcGePoint3d p(points_[i].x, points_[i].y, 0.0);
+    p.transformBy(m);
+    points_[i].set(p.x, p.y);
+    if (flips) bulges_[i] = -bulges_[i];
+  }
+  width_ *= m.scale();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus CQzAcMultiLineEnt::dwgOutFields(AcDbDwgFiler* filer) const {
+  if (CQzAcEntity::dwgOutFields(filer) != Acad::eOk) return filer->filerStatus();
+  filer->writeInt32(kQzEntityVersion);
+  filer->writeDouble(width_);
+  filer->writeInt32(static_cast<Adesk::Int32>(points_.size()));
+  for (std::size_t i = 0; i < points_.size(); ++i) {
+    filer->writePoint2d(points_[i]);
+    filer->writeDouble(bulges_[i]);
+  }
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus CQzAcMultiLineEnt::dwgInFields(AcDbDwgFiler* filer) {
+  if (CQzAcEntity::dwgInFields(filer) != Acad::eOk || QzReadEntityVersion(filer) != Acad::eOk)
+    return filer->filerStatus();
+  double width = 0.0;
+  Adesk::Int32 n = 0;
+  filer->readDouble(&width);
+  if (filer->readCount(&n, 2) != Acad::eOk) return filer->filerStatus();
+  std::vector<AcGePoint2d> pts(static_cast<std::size_t>(n));
+  std::vector<double> bulges(static_cast<std::size_t>(n));
+  for (Adesk::Int32 i = 0; i < n; ++i) {
+    filer->readPoint2d(&pts[static_cast<std::size_t>(i)]);
+    filer->readDouble(&bulges[static_cast<std::size_t>(i)]);
+  }
+  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  width_ = width;
+  points_ = std::move(pts);
+  bulges_ = std::move(bulges);
+  return Acad::eOk;
+}
