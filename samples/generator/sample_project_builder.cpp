@@ -1,0 +1,170 @@
+#include "samples/generator/sample_project_builder.h"
+
+#include <cmath>
+#include <map>
+
+#include "platform/text/crt.h"
+#include "samples/generator/tsv_table.h"
+#include "suite/qzprojdb/CAccessProject_ComParmsSet_ComIdTable.h"
+#include "suite/qzprojdb/CAccessProject_ComponentsTable.h"
+#include "suite/qzprojdb/CAccessProject_EditOtherItemTable.h"
+#include "suite/qzprojdb/CAccessProject_FloorTable.h"
+#include "suite/qzprojdb/CAccessProject_ProjectInfoTable.h"
+
+namespace qzsample {
+
+namespace {
+
+using Floor = CProject_FloorTable::CFieldInfo;
+using Com = CProject_ComponentsTable::CFieldInfo;
+using Parm = CProject_ComParmsSet_ComIdTable::CFieldInfo;
+using Item = CProject_EditOtherItemTable::CFieldInfo;
+using Info = CProject_ProjectInfoTable::CFieldInfo;
+
+bool Refuse(CString& error, const wchar_t* why) {
+  error = why;
+  return false;
+}
+
+bool Read(const BuildOptions& o, const char* name, bool withHeader, TsvTable& t, CString& error) {
+  return ReadTsv(o.sourceDir + "/" + name, withHeader, t, error);
+}
+
+bool Save(CAccessProject_TableBase& access, NDataModelDataSet& set, CString& error) {
+  if (access.SaveDataSet(set)) return true;
+  error = access.GetLastError();
+  return false;
+}
+
+// Every column of the header that the set has, as text; other columns are
+// an error unless the caller handles them (skip).
+bool FillRow(NDataModelDataSet& set, int row, const TsvTable& t, const std::vector<CString>& cells,
+             const std::vector<CString>& skip, CString& error) {
+  for (std::size_t c = 0; c < t.header.size(); ++c) {
+    bool skipped = false;
+    for (const auto& s : skip) skipped = skipped || s.CompareNoCase(t.header[c]) == 0;
+    if (skipped) continue;
+    if (set.FindField(t.header[c]) < 0) {
+      error.Format(L"unknown field %s", t.header[c]);
+      return false;
+    }
+    if (!cells[c].IsEmpty()) set.SetAsString(t.header[c].GetString(), row, cells[c]);
+  }
+  return true;
+}
+
+bool BuildFloors(const BuildOptions& o, CString& error) {
+  TsvTable t;
+  if (!Read(o, "floors.tsv", false, t, error)) return false;
+  CAccessProject_FloorTable access;
+  auto set = access.GetEmptyDataSet();
+  for (const auto& cells : t.rows) {
+    if (cells.size() < 5) return Refuse(error, L"floors.tsv: a floor needs id, show id, name, height and elevation");
+    const int r = set->InsertRow(0);
+    set->SetAsInteger(Floor::id, r, _wtoi(cells[0]));
+    set->SetAsInteger(Floor::showid, r, _wtoi(cells[1]));
+    set->SetAsString(Floor::lcmc, r, cells[2]);
+    set->SetAsInteger(Floor::cg, r, _wtoi(cells[3]));
+    set->SetAsInteger(Floor::ldmbg, r, static_cast<int>(std::lround(_wtof(cells[4]) * 1000.0)));
+  }
+  return Save(access, *set, error);
+}
+
+bool BuildComponents(const BuildOptions& o, std::multimap<CString, int>& idsByName, CString& error) {
+  TsvTable t;
+  if (!Read(o, "components.tsv", false, t, error)) return false;
+  CAccessProject_ComponentsTable access;
+  auto set = access.GetEmptyDataSet();
+  int order = 0;
+  for (const auto& cells : t.rows) {
+    if (cells.size() < 4) return Refuse(error, L"components.tsv: a component needs id, floor, type and name");
+    const int r = set->InsertRow(0);
+    const int id = _wtoi(cells[0]);
+    set->SetAsInteger(Com::id, r, id);
+    set->SetAsInteger(Com::floorid, r, _wtoi(cells[1]));
+    set->SetAsInteger(Com::comtype, r, _wtoi(cells[2]));
+    set->SetAsString(Com::comname, r, cells[3]);
+    set->SetAsInteger(Com::showid, r, ++order);
+    idsByName.emplace(cells[3], id);
+  }
+  return Save(access, *set, error);
+}
+
+bool BuildComponentParams(const BuildOptions& o, const std::multimap<CString, int>& idsByName, CString& error) {
+  TsvTable t;
+  if (!Read(o, "component_params.tsv", true, t, error)) return false;
+  const int nameColumn = t.Column(Com::comname);
+  if (nameColumn < 0) return Refuse(error, L"component_params.tsv: no comname column");
+  CAccessProject_ComParmsSet_ComIdTable access;
+  auto set = access.GetEmptyDataSet();
+  std::map<int, int> sortIds;
+  int rowId = 0;
+  for (const auto& cells : t.rows) {
+    const auto [first, last] = idsByName.equal_range(cells[static_cast<std::size_t>(nameColumn)]);
+    if (first == last) {
+      error.Format(L"component_params.tsv: no component is named %s", cells[static_cast<std::size_t>(nameColumn)]);
+      return false;
+    }
+    for (auto it = first; it != last; ++it) {
+      const int r = set->InsertRow(0);
+      if (!FillRow(*set, r, t, cells, {Com::comname}, error)) return false;
+      set->SetAsInteger(Parm::id, r, ++rowId);
+      set->SetAsInteger(Parm::comid, r, it->second);
+      set->SetAsInteger(Parm::SortID, r, ++sortIds[it->second]);
+    }
+  }
+  return Save(access, *set, error);
+}
+
+bool BuildOtherItems(const BuildOptions& o, CString& error) {
+  TsvTable t;
+  if (!Read(o, "other_items.tsv", true, t, error)) return false;
+  CAccessProject_EditOtherItemTable access;
+  CAccessProject_FloorTable floors;
+  auto set = access.GetEmptyDataSet();
+  for (const auto& cells : t.rows) {
+    const int r = set->InsertRow(0);
+    if (!FillRow(*set, r, t, cells, {}, error)) return false;
+    const int floorId = _wtoi(set->GetAsString(Item::floorid, r));
+    int showId = 0;
+    if (!floors.GetFloorShowID(floorId, showId)) {
+      error.Format(L"other_items.tsv: floor %d does not exist", floorId);
+      return false;
+    }
+    CString text;
+    text.Format(L"%d", showId);
+    set->SetAsString(Item::floorshowid, r, text);
+  }
+  return Save(access, *set, error);
+}
+
+bool BuildProjectInfo(const BuildOptions& o, CString& error) {
+  TsvTable t;
+  if (!Read(o, "project.tsv", true, t, error)) return false;
+  CAccessProject_ProjectInfoTable access;
+  auto set = access.GetEmptyDataSet();
+  for (const auto& cells : t.rows) {
+    const int r = set->InsertRow(0);
+    if (!FillRow(*set, r, t, cells, {}, error)) return false;
+  }
+  for (const auto& [name, value] : o.infoOverrides) {
+    int r = set->FindRow(Info::parmname, name);
+    if (r == 0) {
+      r = set->InsertRow(0);
+      set->SetAsString(Info::parmname, r, name);
+    }
+    set->SetAsString(Info::parmvalue, r, value);
+  }
+  return Save(access, *set, error);
+}
+
+}  // namespace
+
+bool FillSampleProject(const BuildOptions& options, CString& error) {
+  std::multimap<CString, int> idsByName;
+  return BuildFloors(options, error) && BuildComponents(options, idsByName, error) &&
+         BuildComponentParams(options, idsByName, error) && BuildOtherItems(options, error) &&
+         BuildProjectInfo(options, error);
+}
+
+}  // namespace qzsample

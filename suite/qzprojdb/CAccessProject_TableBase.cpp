@@ -1,0 +1,83 @@
+#include "suite/qzprojdb/CAccessProject_TableBase.h"
+
+#include <climits>
+
+#include "suite/qzprojdb/detail/project_connection.h"
+#include "suite/qztables/CSqliteDBStmt.h"
+
+using qzsuite::projdb::ProjectConnection;
+using qzsuite::projdb::SqlParam;
+
+bool CAccessProject_TableBase::WithDb(const std::function<bool(CSqliteDataBase&)>& fn) {
+  auto use = ProjectConnection::Instance().Acquire();
+  if (!use.Db()) return Fail(L"没有打开的工程");
+  error_.Empty();
+  return fn(*use.Db());
+}
+
+std::unique_ptr<CSQLDataSet> CAccessProject_TableBase::Load(const CString& where, const std::vector<SqlParam>& params,
+                                                            const wchar_t* orderBy) {
+  std::unique_ptr<CSQLDataSet> set;
+  WithDb([&](CSqliteDataBase& db) {
+    set = qzsuite::projdb::LoadTable(db, table_, where, params, orderBy, error_);
+    return set != nullptr;
+  });
+  return set;
+}
+
+std::unique_ptr<CSQLDataSet> CAccessProject_TableBase::GetDataSet() { return Load({}, {}); }
+
+std::unique_ptr<CSQLDataSet> CAccessProject_TableBase::GetEmptyDataSet() const {
+  return qzsuite::projdb::EmptyTableSet(table_);
+}
+
+BOOL CAccessProject_TableBase::SaveDataSet(NDataModelDataSet& set) {
+  return WithDb([&](CSqliteDataBase& db) { return qzsuite::projdb::SaveTable(db, table_, set, error_); });
+}
+
+bool CAccessProject_TableBase::Execute(const CString& sql, const std::vector<SqlParam>& params) {
+  return WithDb([&](CSqliteDataBase& db) {
+    CSqliteDBStmt st(db);
+    if (!st.Prepare(sql) || !qzsuite::projdb::BindParams(st, params) || st.Step() != CSqliteDBStmt::eDone)
+      return Fail(db.GetLastError());
+    return true;
+  });
+}
+
+namespace {
+
+// The first row of a query, or why there is none: 1 a row, 0 none, -1 an error.
+int FirstRow(CSqliteDBStmt& st, CSqliteDataBase& db, const CString& sql, const std::vector<SqlParam>& params) {
+  if (!st.Prepare(sql) || !qzsuite::projdb::BindParams(st, params)) return -1;
+  switch (st.Step()) {
+    case CSqliteDBStmt::eRow: return 1;
+    case CSqliteDBStmt::eDone: return 0;
+    case CSqliteDBStmt::eError: break;
+  }
+  return -1;
+}
+
+}  // namespace
+
+bool CAccessProject_TableBase::QueryText(const CString& sql, const std::vector<SqlParam>& params, CString& out) {
+  return WithDb([&](CSqliteDataBase& db) {
+    CSqliteDBStmt st(db);
+    const int found = FirstRow(st, db, sql, params);
+    if (found < 0) return Fail(db.GetLastError());
+    if (found == 0) return false;
+    out = st.GetText(0);
+    return true;
+  });
+}
+
+bool CAccessProject_TableBase::QueryInt(const CString& sql, const std::vector<SqlParam>& params, int& out) {
+  return WithDb([&](CSqliteDataBase& db) {
+    CSqliteDBStmt st(db);
+    const int found = FirstRow(st, db, sql, params);
+    if (found < 0) return Fail(db.GetLastError());
+    if (found == 0 || st.IsNull(0)) return false;
+    const long long v = st.GetInt64(0);
+    out = v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v));
+    return true;
+  });
+}

@@ -1,0 +1,54 @@
+// Common ground of the project-table accessors: short-lived objects that
+// read a table of the open project into a data set owned by the caller and
+// save a data set back. A failure leaves its message in GetLastError.
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/text/cstring.h"
+#include "platform/win/windef.h"
+#include "suite/qzprojdb/detail/project_schema.h"
+#include "suite/qztables/CSqliteDataBase.h"
+#include "suite/qzprojdb/detail/table_io.h"
+#include "suite/qztables/NDataModelDataSet.h"
+
+class CAccessProject_TableBase {
+ public:
+  CAccessProject_TableBase(const CAccessProject_TableBase&) = delete;
+  CAccessProject_TableBase& operator=(const CAccessProject_TableBase&) = delete;
+  virtual ~CAccessProject_TableBase() = default;
+
+  // The whole table, in the table's order (by key for most); null when no
+  // project is open or the read failed.
+  std::unique_ptr<CSQLDataSet> GetDataSet();
+  // An empty set with the table's fields.
+  std::unique_ptr<CSQLDataSet> GetEmptyDataSet() const;
+  // Saves the set's changes by the table's key (see qzsuite::projdb::SaveTable):
+  // one transaction, and nothing changes when it fails.
+  BOOL SaveDataSet(NDataModelDataSet& set);
+
+  const CString& GetLastError() const { return error_; }
+
+ protected:
+  explicit CAccessProject_TableBase(const qzsuite::projdb::TableDef& table) : table_(table) {}
+
+  // Rows that a code-written condition selects; orderBy (code-written) or the table's order.
+  std::unique_ptr<CSQLDataSet> Load(const CString& where, const std::vector<qzsuite::projdb::SqlParam>& params,
+                                    const wchar_t* orderBy = nullptr);
+  // Runs fn on the open project's database under the connection's lock.
+  bool WithDb(const std::function<bool(CSqliteDataBase&)>& fn);
+  // A code-written statement that yields no rows, with bound values.
+  bool Execute(const CString& sql, const std::vector<qzsuite::projdb::SqlParam>& params);
+  // The first column of the first row of a code-written query; false when there is none.
+  bool QueryText(const CString& sql, const std::vector<qzsuite::projdb::SqlParam>& params, CString& out);
+  bool QueryInt(const CString& sql, const std::vector<qzsuite::projdb::SqlParam>& params, int& out);
+
+  bool Fail(const CString& message) {
+    error_ = message;
+    return false;
+  }
+
+  const qzsuite::projdb::TableDef& table_;
+  CString error_;
+};

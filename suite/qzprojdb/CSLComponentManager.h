@@ -1,0 +1,34 @@
+// Components of the open project by component id, and the current floor
+// (the floor whose drawing is open; the host sets it).
+#pragma once
+#include <atomic>
+#include <memory>
+
+#include "platform/text/cstring.h"
+#include "platform/win/windef.h"
+#include "suite/qztables/NDataModelDataSet.h"
+
+class CSLComponentManager {
+ public:
+  static CSLComponentManager* Instance();
+
+  int GetCurFloorID() const { return curFloor_.load(); }
+  void SetCurFloorID(int floorId) { curFloor_.store(floorId); }
+
+  // 0 for an unknown component (-1 stands for an entity without one).
+  int GetComType(int comId);
+  // Empty for an unknown component.
+  CString GetComName(int comId);
+  BOOL GetFloorId(int comId, int& floorId);
+
+  // The component's parameter rows (parmname, parmvalue, parmdisplayname,
+  // parmtype, SubComType ...), owned by the caller. 1 and the set, or 0 and
+  // null when no project is open; a component without parameters gives an
+  // empty set.
+  int GetComParmDataSet(int comId, NDataModelDataSet*& set);
+  std::unique_ptr<CSQLDataSet> GetComParmDataSet(int comId);
+
+ private:
+  CSLComponentManager() = default;
+  std::atomic<int> curFloor_{0};
+};

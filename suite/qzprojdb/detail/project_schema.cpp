@@ -1,0 +1,234 @@
+#include "suite/qzprojdb/detail/project_schema.h"
+
+#include <functional>
+
+#include "platform/text/crt.h"
+#include "suite/qztables/CSqliteDBStmt.h"
+#include "suite/qztables/sql_identifier.h"
+#include "suite/qzprojdata/CProject_FloorTable.h"
+#include "suite/qzprojdb/CProject_ComParmsSet_ComIdTable.h"
+#include "suite/qzprojdb/CProject_ComponentsTable.h"
+#include "suite/qzprojdb/CProject_EditOtherItemTable.h"
+#include "suite/qzprojdb/CProject_ProjectInfoTable.h"
+
+namespace qzsuite::projdb {
+
+const ColumnDef* TableDef::Find(const wchar_t* column) const {
+  for (const auto& c : columns)
+    if (_wcsicmp(c.name, column) == 0) return &c;
+  return nullptr;
+}
+
+const TableDef& FloorTableDef() {
+  using F = CProject_FloorTable::CFieldInfo;
+  static const TableDef def{L"Floor",
+                            F::id,
+                            {{F::id, ftInteger},
+                             {F::showid, ftInteger},
+                             {F::lcmc, ftString},
+                             {F::cg, ftInteger},
+                             {F::ldmbg, ftInteger},
+                             {F::ztjzmj, ftString},
+                             {F::ytjzmj, ftString}},
+                            {},
+                            L"\"id\""};
+  return def;
+}
+
+const TableDef& ComponentsTableDef() {
+  using F = CProject_ComponentsTable::CFieldInfo;
+  static const TableDef def{
+      L"Components",
+      F::id,
+      {{F::id, ftInteger},
+       {F::floorid, ftInteger},
+       {F::comtype, ftInteger},
+       {F::comname, ftString},
+       {F::showid, ftInteger},
+       {F::bz, ftString}},
+      {L"CREATE INDEX IF NOT EXISTS \"Components_floor\" ON \"Components\" (\"floorid\", \"comtype\")"},
+      L"\"id\""};
+  return def;
+}
+
+const TableDef& ComParmsTableDef() {
+  using F = CProject_ComParmsSet_ComIdTable::CFieldInfo;
+  static const TableDef def{
+      L"ComParmsSet_ComId",
+      F::id,
+      {{F::id, ftInteger},
+       {F::comid, ftInteger},
+       {F::parmname, ftString},
+       {F::parmvalue, ftString},
+       {F::parmdisplayname, ftString},
+       {F::parmtype, ftInteger},
+       {F::SubComType, ftString},
+       {F::DataType, ftInteger},
+       {F::gangjin_mode, ftString},
+       {F::UpdateMode, ftString},
+       {F::InputMode, ftString},
+       {F::processType, ftString},
+       {F::exp, ftString},
+       {F::InvalidMsg, ftString},
+       {F::Hide, ftInteger},
+       {F::SortID, ftInteger},
+       {F::TreeNode, ftString}},
+      {L"CREATE INDEX IF NOT EXISTS \"ComParmsSet_ComId_comid\" ON \"ComParmsSet_ComId\" (\"comid\")"},
+      L"\"comid\", \"SortID\", \"id\""};
+  return def;
+}
+
+const TableDef& EditOtherItemTableDef() {
+  using F = CProject_EditOtherItemTable::CFieldInfo;
+  static const TableDef def{L"EditOtherItem",
+                            F::id,
+                            {{F::id, ftInteger},
+                             {F::floorid, ftString},
+                             {F::floorshowid, ftString},
+                             {F::indexs, ftInteger},
+                             {F::calitemname, ftString},
+                             {F::calitemnamelistdata, ftString},
+                             {F::transformula, ftString},
+                             {F::variable, ftString},
+                             {F::quantity, ftString},
+                             {F::unit, ftString},
+                             {F::mainmode, ftString},
+                             {F::itemcharacter, ftBlob},
+                             {F::qdid, ftString},
+                             {F::qdcode, ftString},
+                             {F::qdname, ftString},
+                             {F::qdunit, ftString},
+                             {F::decode, ftString},
+                             {F::dename, ftString},
+                             {F::rationrow, ftString}},
+                            {},
+                            L"\"id\""};
+  return def;
+}
+
+const TableDef& ProjectInfoTableDef() {
+  using F = CProject_ProjectInfoTable::CFieldInfo;
+  static const TableDef def{
+      L"ProjectInfo", F::parmname, {{F::parmname, ftString}, {F::parmvalue, ftString}}, {}, L"rowid"};
+  return def;
+}
+
+const std::vector<const TableDef*>& AllTableDefs() {
+  static const std::vector<const TableDef*> all{&FloorTableDef(), &ComponentsTableDef(), &ComParmsTableDef(),
+                                                &EditOtherItemTableDef(), &ProjectInfoTableDef()};
+  return all;
+}
+
+CString Quoted(const wchar_t* name) { return qztables::sql::QuoteIdentifier(name); }
+
+void AddTableFields(const TableDef& table, NDataModelDataSet& set) {
+  for (const auto& c : table.columns) set.AddField(c.name, c.type, _wcsicmp(c.name, table.key) == 0);
+}
+
+namespace {
+
+const wchar_t* SqlType(NFieldType type) {
+  switch (type) {
+    case ftInteger: return L"INTEGER";
+    case ftFloat: return L"REAL";
+    case ftBlob: return L"BLOB";
+    case ftString: break;
+  }
+  return L"TEXT";
+}
+
+CString CreateTableSql(const TableDef& table) {
+  CString sql = L"CREATE TABLE " + Quoted(table.name) + L" (";
+  bool first = true;
+  for (const auto& c : table.columns) {
+    if (!first) sql += L", ";
+    first = false;
+    sql += Quoted(c.name) + L" " + SqlType(c.type);
+    if (_wcsicmp(c.name, table.key) == 0) sql += c.type == ftInteger ? L" PRIMARY KEY" : L" PRIMARY KEY NOT NULL";
+  }
+  return sql + L")";
+}
+
+int CountUserObjects(CSqliteDataBase& db) {
+  CSqliteDBStmt st(db);
+  if (!st.Prepare(L"SELECT count(*) FROM sqlite_master WHERE name NOT LIKE 'sqlite\\_%' ESCAPE '\\'") ||
+      st.Step() != CSqliteDBStmt::eRow)
+    return -1;
+  return st.GetInt(0);
+}
+
+bool TableExists(CSqliteDataBase& db, const wchar_t* name) {
+  CSqliteDBStmt st(db);
+  return st.Prepare(L"SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1") && st.Bind_Text(1, name) &&
+         st.Step() == CSqliteDBStmt::eRow;
+}
+
+bool SetVersion(CSqliteDataBase& db, int version) {
+  // PRAGMA takes no parameters; the number comes from code.
+  return db.Exec(L"PRAGMA user_version = " + CString(std::to_wstring(version)));
+}
+
+bool CreateTables(CSqliteDataBase& db) {
+  for (const TableDef* t : AllTableDefs()) {
+    if (!db.Exec(CreateTableSql(*t))) return false;
+    for (const wchar_t* index : t->indexes)
+      if (!db.Exec(index)) return false;
+  }
+  return SetVersion(db, kSchemaVersion);
+}
+
+// Step from version (index + 1) to the next; none yet.
+const std::vector<std::function<bool(CSqliteDataBase&)>>& Migrations() {
+  static const std::vector<std::function<bool(CSqliteDataBase&)>> steps;
+  return steps;
+}
+
+}  // namespace
+
+int ReadSchemaVersion(CSqliteDataBase& db) {
+  CSqliteDBStmt st(db);
+  if (!st.Prepare(L"PRAGMA user_version") || st.Step() != CSqliteDBStmt::eRow) return -1;
+  return st.GetInt(0);
+}
+
+bool EnsureSchema(CSqliteDataBase& db, CString& error) {
+  const int version = ReadSchemaVersion(db);
+  const int objects = version < 0 ? -1 : CountUserObjects(db);
+  if (version < 0 || objects < 0) {
+    error = L"文件不是工程数据库";
+    return false;
+  }
+  if (version > kSchemaVersion) {
+    error.Format(L"工程数据库的版本(%d)高于本程序支持的版本(%d),请使用新版程序打开", version, kSchemaVersion);
+    return false;
+  }
+  if (version == 0 && objects > 0) {
+    error = L"文件不是工程数据库";
+    return false;
+  }
+  if (version < kSchemaVersion) {
+    CSqliteTransaction tx(db);
+    bool ok = tx.IsActive();
+    if (ok && version == 0) {
+      ok = CreateTables(db);
+    } else {
+      const auto& steps = Migrations();
+      for (int v = version; ok && v < kSchemaVersion; ++v)
+        ok = static_cast<std::size_t>(v - 1) < steps.size() && steps[static_cast<std::size_t>(v - 1)](db) &&
+             SetVersion(db, v + 1);
+    }
+    if (!ok || !tx.Commit()) {
+      error.Format(L"无法更新工程数据库的结构: %s", db.GetLastError());
+      return false;
+    }
+  }
+  for (const TableDef* t : AllTableDefs()) {
+    if (!TableExists(db, t->name)) {
+      error.Format(L"工程数据库已损坏: 缺少数据表 %s", t->name);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace qzsuite::projdb

@@ -1,0 +1,53 @@
+// The project database's tables as code defines them: the one source of the
+// identifiers that SQL statements use, and of the fields of the data sets
+// the accessors hand out.
+#pragma once
+#include <vector>
+
+#include "platform/text/cstring.h"
+#include "suite/qztables/CSqliteDataBase.h"
+#include "suite/qztables/NDataModelDataSet.h"
+
+namespace qzsuite::projdb {
+
+// Version stored in PRAGMA user_version. Raise it with every change of the
+// tables below and add the step from the previous version to the migrations.
+inline constexpr int kSchemaVersion = 1;
+
+struct ColumnDef {
+  const wchar_t* name;
+  NFieldType type;
+};
+
+struct TableDef {
+  const wchar_t* name;              // SQL table name
+  const wchar_t* key;               // the key column; rows are saved by it
+  std::vector<ColumnDef> columns;   // in data-set field order; the key among them
+  std::vector<const wchar_t*> indexes;  // extra CREATE INDEX statements
+  const wchar_t* orderBy;           // the order GetDataSet hands rows out in
+
+  const ColumnDef* Find(const wchar_t* column) const;
+};
+
+const TableDef& FloorTableDef();
+const TableDef& ComponentsTableDef();
+const TableDef& ComParmsTableDef();
+const TableDef& EditOtherItemTableDef();
+const TableDef& ProjectInfoTableDef();
+const std::vector<const TableDef*>& AllTableDefs();
+
+// A name written in code, quoted for SQL.
+CString Quoted(const wchar_t* name);
+
+// An empty data set with the table's fields (the key field marked).
+void AddTableFields(const TableDef& table, NDataModelDataSet& set);
+
+// Creates the tables in an empty database, brings an older schema up to
+// date, and refuses a newer one or a database that is no project database.
+// Returns false with a message (without the path) on a refusal.
+bool EnsureSchema(CSqliteDataBase& db, CString& error);
+
+// PRAGMA user_version of the database; -1 when it cannot be read.
+int ReadSchemaVersion(CSqliteDataBase& db);
+
+}  // namespace qzsuite::projdb
