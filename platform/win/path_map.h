@@ -8,7 +8,10 @@
 // - characters that no Windows name may hold (< > : " | and control
 //   characters) are refused with ERROR_INVALID_NAME; "*" and "?" only in the
 //   last piece of a search pattern;
-// - names keep their case; the native path is UTF-8.
+// - names are matched regardless of case, as on the target: a piece that is
+//   missing in its exact spelling takes the spelling of an existing entry
+//   that differs only in case; new names keep the case they are given;
+// - the native path is UTF-8.
 #pragma once
 #include <optional>
 #include <string>

@@ -175,7 +175,7 @@ TEST_F(FileOps, AttributesAndExistence) {
 
   EXPECT_TRUE(PathFileExistsW(W(L"f.ini").c_str()));
   EXPECT_TRUE(PathFileExistsW((W(L"d") + L"\\").c_str()));
-  EXPECT_FALSE(PathFileExistsW(W(L"F.INI").c_str()));  // names keep their case
+  EXPECT_TRUE(PathFileExistsW(W(L"F.INI").c_str()));  // names match regardless of case
   EXPECT_FALSE(PathFileExistsW(nullptr));
   EXPECT_EQ(PathIsDirectoryW(W(L"d").c_str()), static_cast<BOOL>(FILE_ATTRIBUTE_DIRECTORY));
   EXPECT_FALSE(PathIsDirectoryW(W(L"f.ini").c_str()));

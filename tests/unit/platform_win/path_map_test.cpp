@@ -3,6 +3,7 @@
 #include "platform/text/encoding.h"
 #include "platform/win/path_map.h"
 #include "platform/win/winerror.h"
+#include "tests/unit/platform_win/temp_dir.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
         MapCase{L"\\/\\", K::Name, ERROR_SUCCESS, "/"},
         MapCase{L"rel\\a.ini", K::Name, ERROR_SUCCESS, "rel/a.ini"},
         // Case stays.
-        MapCase{L"/Tmp/ABC.Dwg", K::Name, ERROR_SUCCESS, "/Tmp/ABC.Dwg"},
+        MapCase{L"/QzNoSuchRoot/ABC.Dwg", K::Name, ERROR_SUCCESS, "/QzNoSuchRoot/ABC.Dwg"},
         // Drive letters have no place here.
         MapCase{L"C:\\QZ\\sysdata", K::Name, ERROR_INVALID_DRIVE, ""},
         MapCase{L"d:", K::Name, ERROR_INVALID_DRIVE, ""},
@@ -56,6 +57,22 @@ TEST(MapPath, NativePathIsUtf8AndRoundTrips) {
   ASSERT_TRUE(native.has_value());
   EXPECT_EQ(qzplat::WideFromNative(*native), L"/tmp/云检查/gj_模板");
   EXPECT_FALSE(qzplat::NativePath(L"C:\\x").has_value());
+}
+
+class MapPathCase : public TempDirTest {};
+
+TEST_F(MapPathCase, PiecesMatchExistingEntriesRegardlessOfCase) {
+  std::filesystem::create_directories(N(L"SysData"));
+  WriteBytes(L"SysData/Qzconfig.ini", "x");
+  std::string native;
+  // Two spellings of one folder meet in it; a new file keeps the case it is given.
+  ASSERT_EQ(qzplat::MapPath(W(L"sysdata\\CloudCheckConfig.ini"), native), ERROR_SUCCESS);
+  EXPECT_EQ(native, N(L"SysData/CloudCheckConfig.ini").string());
+  ASSERT_EQ(qzplat::MapPath(W(L"SYSDATA\\qzconfig.INI"), native), ERROR_SUCCESS);
+  EXPECT_EQ(native, N(L"SysData/Qzconfig.ini").string());
+  // The last piece of a search pattern is left to the search.
+  ASSERT_EQ(qzplat::MapPath(W(L"sysdata\\*.INI"), native, qzplat::PathKind::Pattern), ERROR_SUCCESS);
+  EXPECT_EQ(native, N(L"SysData/*.INI").string());
 }
 
 TEST(MapPath, DriveRefusalExplainsItself) {
