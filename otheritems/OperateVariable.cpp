@@ -86,7 +86,16 @@ int COperateVariable::CollectVariables(NDataModelDataSet* set) {
 }
 
 int COperateVariable::ReplaceVariables(CString& formula) {
-  if (!index_.Empty()) formula = index_.Substitute(formula, [&](int k) { return quantities_[k]; });
+  if (index_.Empty()) return 1;
+  formula = index_.Substitute(formula, [&](int k) {
+    // A variable without a value leaves its name, so the text cannot be read
+    // and no value is made up for it.
+    if (quantities_[k].IsEmpty()) {
+      if (missingName_.IsEmpty()) missingName_ = names_[k];
+      return names_[k];
+    }
+    return quantities_[k];
+  });
   return 1;
 }
 
@@ -117,6 +126,12 @@ CString COperateVariable::Evaluate(const CString& text) {
   ++evaluations_;
   double value = 0.0;
   CString why;
+  const CString missing = missingName_;
+  missingName_.Empty();
+  if (!missing.IsEmpty()) {
+    lastError_.Format(L"变量 %s 没有数值", missing);
+    return CString();
+  }
   if (!qzcommon::TryCalc(text, value, &why)) {
     lastError_ = why;
     return CString();
@@ -136,6 +151,7 @@ CString COperateVariable::EvaluateStoredRow(NDataModelDataSet& set, int row) {
     text.Replace(kSumToken, sum);
   }
   RemoveLabelWords(text);
+  missingName_.Empty();
   ReplaceVariables(text);
   return Evaluate(text);
 }
@@ -171,6 +187,7 @@ void COperateVariable::CalcRow(NDataModelDataSet* set, int& row, CString formula
   } else {
     CString text = formula;
     RemoveLabelWords(text);
+    missingName_.Empty();
     ReplaceVariables(text);
     quantity = Evaluate(text);
   }

@@ -74,6 +74,7 @@ class COperateVariable {
   CStringArray quantities_;
   otheritems::NameIndex index_;  // names_ by name, rebuilt with every collection
   CString lastError_;
+  CString missingName_;  // a used variable that had no value, in the text being prepared
   std::uint64_t evaluations_ = 0;
 };
 

@@ -19,7 +19,9 @@ namespace {
 std::atomic<SaveFault> g_fault{SaveFault::kNone};
 
 std::wstring Describe(const char* what, const fs::path& p, int err) {
-  return Utf8ToWide(std::string(what) + " " + p.string() + ": " + std::strerror(err));
+  std::string text(what);
+  text.append(" ").append(p.string()).append(": ").append(std::strerror(err));
+  return Utf8ToWide(text);
 }
 
 bool WriteAll(int fd, const char* data, std::size_t size) {
@@ -51,7 +53,10 @@ Acad::ErrorStatus WriteFileAtomically(const fs::path& path, const std::string& b
                                       std::wstring& message) {
   const SaveFault fault = g_fault.load();
   const fs::path dir = path.parent_path();
-  std::string pattern = (dir / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+  // Built by appending: g++ 12 warns falsely (-Wrestrict) on "." + string at -O3.
+  std::string tempName(".");
+  tempName.append(path.filename().string()).append(".tmp-XXXXXX");
+  std::string pattern = (dir / tempName).string();
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   const int fd = fault == SaveFault::kCreateTemp ? (errno = EACCES, -1) : ::mkstemp(name.data());

@@ -86,6 +86,20 @@ INSTANTIATE_TEST_SUITE_P(
                       // Unreadable formulas store no value.
                       FormulaCase{L"B+1", L""}, FormulaCase{L"2*", L""}, FormulaCase{L"1/0", L""}));
 
+TEST_F(Engine, AVariableWithoutValueGivesNoValue) {
+  // Row 1 cannot be read, so row 2, which uses it, has no value either (not "+1" = 1).
+  auto set = Rows({{L"A", L"", L""}, {L"", L"A+1", L""}});
+  Edit(*set, 1, L"2*");
+  EXPECT_EQ(Q(*set, 1), CString(L""));
+  EXPECT_EQ(Q(*set, 2), CString(L""));
+  int row = 2;
+  engine->CalcRow(set.get(), row, L"A+1");
+  EXPECT_EQ(Q(*set, 2), CString(L""));
+  EXPECT_NE(engine->LastError().Find(L"A"), -1);
+  Edit(*set, 1, L"4");
+  EXPECT_EQ(Q(*set, 2), CString(L"5"));
+}
+
 TEST_F(Engine, SelfReferenceAndNamesAreChecked) {
   auto set = Rows({{L"A", L"2*3", L"6"}, {L"", L"", L""}, {L"", L"总挖土方(3.000)", L"3"}});
   int r1 = 1, r2 = 2, r3 = 3, r9 = 9;

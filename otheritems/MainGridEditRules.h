@@ -1,0 +1,37 @@
+// The end-of-edit rules of the main grid's formula and variable columns,
+// and the recomputation of rows whose formulas use a name that changed or
+// went away.
+#pragma once
+#include <vector>
+
+#include "otheritems/CellEditOutcome.h"
+#include "otheritems/OtherItemRows.h"
+#include "otheritems/SubItemPanel.h"
+
+namespace otheritems {
+
+inline constexpr const wchar_t* kSelfReferenceText = L"不能包括自己的变量!";
+inline constexpr const wchar_t* kDuplicateVariableText = L"变量有重复!";
+inline constexpr const wchar_t* kVariableRingText = L"变量循环引用!";
+
+class MainGridEditRules {
+ public:
+  MainGridEditRules(OtherItemRows& rows, SubItemPanel& detail) : rows_(rows), detail_(detail) {}
+
+  // transformula of data-set row `row` edited to text.
+  CellEditOutcome EndEditFormula(int row, const CString& text);
+  // variable of data-set row `row` edited to text.
+  CellEditOutcome EndEditVariable(int row, const CString& text);
+
+  // Ids of the visible rows whose stored formula uses one of the names (whole names).
+  std::vector<int> RowsUsing(const std::vector<CString>& names) const;
+  // Evaluates each of these rows (by id) again from its stored formula.
+  void RecalcRows(const std::vector<int>& ids);
+  void RecalcFromStoredFormula(int row);
+
+ private:
+  OtherItemRows& rows_;
+  SubItemPanel& detail_;
+};
+
+}  // namespace otheritems
