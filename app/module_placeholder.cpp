@@ -1,1 +1,0 @@
-namespace qzmodule_placeholder { int unused = 0; }

@@ -1,0 +1,4 @@
+// Deletes the formula-variable engine when it exists (at unload).
+#pragma once
+
+void ReleaseOperateVariable();

@@ -1,0 +1,11 @@
+// HOSTTESTDIALOG: shows the window layer's self-test dialog of the module's
+// resources modally, with the project's floors in its tree, so that a user
+// or a script can see a dialog as text and act on it. On OK the entered
+// name, the check box and the chosen floor are printed.
+#pragma once
+
+namespace qzhost {
+
+void AddTestDialogCommand();
+
+}  // namespace qzhost

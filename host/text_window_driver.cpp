@@ -1,0 +1,175 @@
+#include "host/text_window_driver.h"
+
+#include <algorithm>
+
+#include "platform/acad/host_console.h"
+#include "platform/mfc/control_util.h"
+#include "platform/mfc/dialog.h"
+#include "platform/thread/ui_thread.h"
+#include "platform/ui/message_box_answers.h"
+#include "platform/ui/ui_lines.h"
+#include "platform/ui/ui_render.h"
+
+namespace qzhost {
+namespace {
+
+std::wstring Trim(const std::wstring& s) {
+  const auto b = s.find_first_not_of(L" \t\r\n");
+  if (b == std::wstring::npos) return {};
+  return s.substr(b, s.find_last_not_of(L" \t\r\n") - b + 1);
+}
+
+// Lines read for one question before the default answer is taken.
+constexpr int kMaxTries = 5;
+
+}  // namespace
+
+TextWindowDriver::TextWindowDriver()
+    : TextWindowDriver([](const std::wstring& prompt) { return qzplat::HostConsole::Instance().Prompt(prompt); },
+                       [](const std::wstring& text) { qzplat::HostConsole::Instance().Print(text); }) {}
+
+TextWindowDriver::TextWindowDriver(ReadLine read, Print print) : read_(std::move(read)), print_(std::move(print)) {
+  // The host's UI driver keeps message boxes and hands windows here; menus come here too.
+  qzplat::SetMenuDriver(this);
+}
+
+TextWindowDriver::~TextWindowDriver() {
+  if (qzplat::MenuDriver() == this) qzplat::SetMenuDriver(nullptr);
+}
+
+void TextWindowDriver::Help() {
+  print_(
+      L"\n[window] actions: click <id> | set <id> \"text\" | check <id> [0|1] | choose <id> <item> | "
+      L"select <id> <item> | expand <id> <item> | dblclick <id> [item] | rclick <id> [item] | "
+      L"<verb> <grid id> <row> <column> [text] | ok | cancel | close | key <key> | size <w> <h> | show");
+}
+
+int TextWindowDriver::MessageBox(const std::wstring& text, const std::wstring& caption, UINT flags) {
+  print_(L"\n[msgbox] " + caption + L": " + text);
+  const int fallback = qzplat::DefaultMessageBoxAnswer(flags);
+  std::wstring offered;
+  for (int a : qzplat::MessageBoxAnswers(flags)) offered += (offered.empty() ? L"" : L"/") + qzplat::AnswerName(a);
+  for (int tries = 0; tries < kMaxTries; ++tries) {
+    const auto line = read_(L"\n[msgbox] " + offered + L" <" + qzplat::AnswerName(fallback) + L">: ");
+    if (!line || Trim(*line).empty()) return fallback;
+    const int answer = qzplat::ParseAnswer(Trim(*line));
+    if (qzplat::IsMessageBoxAnswer(flags, answer)) return answer;
+    print_(L"\n[msgbox] answer one of " + offered);
+  }
+  return fallback;
+}
+
+bool TextWindowDriver::RunModal(CWnd& dialog) {
+  const std::wstring name = qzplat::WindowName(dialog);
+  print_(L"\n[window] " + name + L" opened\n" + qzplat::RenderWindow(dialog));
+  while (dialog.ContinueModal()) {
+    const auto line = read_(L"\n[" + name + L"]> ");
+    if (!line) {
+      print_(L"\n[window] " + name + L": the input ended; the dialog is cancelled");
+      return false;
+    }
+    const std::wstring text = Trim(*line);
+    if (text.empty()) continue;
+    if (text == L"show") {
+      print_(L"\n" + qzplat::RenderWindow(dialog));
+      continue;
+    }
+    if (text == L"help" || text == L"?") {
+      Help();
+      continue;
+    }
+    const qzplat::UiActionError error = qzplat::PerformUiLine(dialog, text);
+    if (!error.empty()) print_(L"\n[window] error: " + error);
+    if (qzplat::UiThread::Instance().IsCurrent()) qzplat::UiThread::Instance().Pump();
+  }
+  print_(L"\n[window] " + name + L" closed");
+  return true;
+}
+
+void TextWindowDriver::WindowShown(CWnd& window) {
+  if (std::find(windows_.begin(), windows_.end(), window.m_hWnd) == windows_.end()) windows_.push_back(window.m_hWnd);
+  const std::wstring name = qzplat::WindowName(window);
+  const std::wstring id = name.substr(name.find(L' ') + 1);
+  print_(L"\n[window] " + name + L" shown; act on it with \"@" + id + L" <action>\"\n" + qzplat::RenderWindow(window));
+}
+
+void TextWindowDriver::WindowDestroyed(CWnd& window) {
+  auto it = std::find(windows_.begin(), windows_.end(), window.m_hWnd);
+  if (it == windows_.end()) return;
+  windows_.erase(it);
+  print_(L"\n[window] " + qzplat::WindowName(window) + L" closed");
+}
+
+CWnd* TextWindowDriver::FindWindow(const std::wstring& id) const {
+  // The last shown wins when two have the same id.
+  for (auto it = windows_.rbegin(); it != windows_.rend(); ++it) {
+    CWnd* w = CWnd::FromHandle(*it);
+    if (!w) continue;
+    const std::wstring name = qzplat::WindowName(*w);
+    if (name.substr(name.find(L' ') + 1) == id) return w;
+  }
+  return nullptr;
+}
+
+bool TextWindowDriver::HandleCommandLine(const std::wstring& line) {
+  const std::wstring text = Trim(line);
+  if (text.empty() || text[0] != L'@') return false;
+  std::vector<std::wstring> words;
+  std::wstring error;
+  if (!qzplat::SplitUiLine(text.substr(1), words, error)) {
+    print_(L"\n[window] error: " + error);
+    return true;
+  }
+  if (words.empty()) {
+    std::wstring list = L"\n[window] open windows:";
+    for (HWND h : windows_)
+      if (CWnd* w = CWnd::FromHandle(h))
+        list += L"\n  " + qzplat::WindowName(*w) + L" " + qzplat::wm::Quote(qzplat::CallOnUiThread([&] {
+                  CString caption;
+                  w->GetWindowText(caption);
+                  return caption.str();
+                })) + (w->IsWindowVisible() ? L"" : L" [hidden]");
+    print_(list);
+    return true;
+  }
+  CWnd* window = FindWindow(words[0]);
+  if (!window) {
+    print_(L"\n[window] error: no window " + words[0] + L" is open");
+    return true;
+  }
+  words.erase(words.begin());
+  if (words.empty() || (words.size() == 1 && words[0] == L"show")) {
+    print_(L"\n" + qzplat::RenderWindow(*window));
+    return true;
+  }
+  const qzplat::UiActionError failed = qzplat::PerformUiWords(*window, words);
+  if (!failed.empty()) print_(L"\n[window] error: " + failed);
+  return true;
+}
+
+UINT TextWindowDriver::ChooseMenuItem(HMENU menu, CWnd*) {
+  print_(L"\n[window] " + qzplat::RenderMenu(menu));
+  for (int tries = 0; tries < kMaxTries; ++tries) {
+    const auto line = read_(L"\n[menu]> ");
+    if (!line) return 0;
+    std::wstring text = Trim(*line);
+    if (text.rfind(L"menu ", 0) == 0) text = Trim(text.substr(5));
+    if (text.empty() || text == L"cancel") return 0;
+    std::vector<std::wstring> words;
+    std::wstring error;
+    if (qzplat::SplitUiLine(text, words, error) && words.size() == 1) text = words[0];
+    UINT picked = 0;
+    for (const qzplat::MenuLine& item : qzplat::DescribeMenu(menu)) {
+      if (item.separator || item.popup) continue;
+      if (std::to_wstring(item.id) == text || item.text == text) {
+        picked = item.id;
+        break;
+      }
+    }
+    if (picked && qzplat::IsChoosableMenuCommand(menu, picked)) return picked;
+    print_(picked ? L"\n[window] error: that item is greyed" : L"\n[window] error: the menu has no item " + qzplat::wm::Quote(text));
+  }
+  return 0;
+}
+
+}  // namespace qzhost

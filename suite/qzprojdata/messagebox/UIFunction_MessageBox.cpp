@@ -1,0 +1,9 @@
+#include "suite/qzprojdata/messagebox/UIFunction_MessageBox.h"
+
+#include "platform/ui/ui_driver.h"
+
+namespace UIFunction {
+int QZMessageBox(const CString& text, const CString& caption, UINT flags) {
+  return qzplat::UiDriver().MessageBox(text.str(), caption.str(), flags);
+}
+}  // namespace UIFunction

@@ -1,0 +1,6 @@
+#include "tools/cpmd_logic.h"
+
+#include "app/not_available.h"
+
+// Until quick copy lands, the command only says so.
+void CCpmdLogic::QuickCopy() { PrintCommandNotAvailable(L"QIUCKCOPY"); }

@@ -1,0 +1,9 @@
+#include "tools/dialog_floor_gjcz.h"
+
+#include "app/not_available.h"
+
+// Until the dialog lands, it says so and ends as cancelled.
+INT_PTR CDialog_floor_GJCZ::DoModal() {
+  PrintCommandNotAvailable(L"VIEW_REFERENCEGJ");
+  return IDCANCEL;
+}

@@ -1,0 +1,14 @@
+// The component-type change dialog (dialog 235); DoModal gives IDOK after a conversion, IDCANCEL otherwise.
+#pragma once
+#include "platform/win/windef.h"
+
+class CWnd;
+
+class CDialog_GjLxChange {
+ public:
+  explicit CDialog_GjLxChange(CWnd* parent = nullptr) : parent_(parent) {}
+  INT_PTR DoModal();
+
+ private:
+  CWnd* parent_;
+};

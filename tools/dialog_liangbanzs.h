@@ -1,0 +1,14 @@
+// The beam/slab conversion viewer (dialog 211).
+#pragma once
+#include "platform/win/windef.h"
+
+class CWnd;
+
+class CDialog_LiangBanZS {
+ public:
+  explicit CDialog_LiangBanZS(CWnd* parent = nullptr) : parent_(parent) {}
+  INT_PTR DoModal();
+
+ private:
+  CWnd* parent_;
+};
