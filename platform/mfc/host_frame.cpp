@@ -1,0 +1,23 @@
+#include "platform/mfc/host_frame.h"
+
+#include "platform/afx_module/acad_frame.h"
+#include "platform/mfc/wnd.h"
+
+namespace qzplat {
+
+CWnd* EnsureHostFrame(const wchar_t* caption) {
+  if (CWnd* frame = acedGetAcadFrame(); frame && frame->m_hWnd) return frame;
+  // Lives as long as the process: it is never destroyed while windows it owns may be.
+  static CWnd* const frame = new CWnd;
+  if (!frame->m_hWnd) {
+    if (!frame->CreateEx(0, nullptr, caption, WS_OVERLAPPEDWINDOW, 0, 0, GetSystemMetrics(SM_CXSCREEN),
+                         GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr))
+      return nullptr;
+    // Shown without ShowWindow: the host's own frame is no window for the UI driver.
+    frame->ModifyStyle(0, WS_VISIBLE);
+  }
+  SetAcadFrame(frame);
+  return frame;
+}
+
+}  // namespace qzplat

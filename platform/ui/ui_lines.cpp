@@ -1,0 +1,161 @@
+#include "platform/ui/ui_lines.h"
+
+#include <cwctype>
+
+#include "platform/mfc/dialog.h"
+#include "platform/mfc/window_manager.h"
+#include "platform/res/module_resources.h"
+#include "platform/res/rc_constants.h"
+
+namespace qzplat {
+namespace {
+
+const wchar_t* const kWindowVerbs[] = {L"ok", L"cancel", L"close", L"key", L"size"};
+
+bool IsWindowVerb(const std::wstring& verb) {
+  for (const wchar_t* v : kWindowVerbs)
+    if (verb == v) return true;
+  return false;
+}
+
+bool ParseInt(const std::wstring& s, long long& v) {
+  if (s.empty() || s.size() > 12) return false;
+  std::size_t i = s[0] == L'-' ? 1 : 0;
+  if (i >= s.size()) return false;
+  v = 0;
+  for (; i < s.size(); ++i) {
+    if (!std::iswdigit(static_cast<wint_t>(s[i]))) return false;
+    v = v * 10 + (s[i] - L'0');
+  }
+  if (s[0] == L'-') v = -v;
+  return true;
+}
+
+UiActionError WindowAction(CWnd& window, const std::vector<std::wstring>& words) {
+  const std::wstring& verb = words[0];
+  HWND h = window.m_hWnd;
+  if (verb == L"ok" || verb == L"cancel") {
+    if (words.size() != 1) return L"\"" + verb + L"\" takes no arguments";
+    // Enter or Escape, where the focus is (or on the window itself).
+    HWND focus = ::GetFocus();
+    HWND target = focus && (focus == h || ::IsChild(h, focus)) ? focus : h;
+    DeliverInput(target, WM_KEYDOWN, verb == L"ok" ? VK_RETURN : VK_ESCAPE, 1);
+    if (::IsWindow(target)) DeliverInput(target, WM_KEYUP, verb == L"ok" ? VK_RETURN : VK_ESCAPE, 1);
+    return {};
+  }
+  if (verb == L"close") {
+    if (words.size() != 1) return L"\"close\" takes no arguments";
+    if (!(window.GetStyle() & WS_SYSMENU)) return L"the window has no close box";
+    window.SendMessage(WM_CLOSE);
+    return {};
+  }
+  if (verb == L"key") {
+    if (words.size() != 2) return L"\"key\" takes one key";
+    HWND focus = ::GetFocus();
+    CWnd* target = focus && (focus == h || ::IsChild(h, focus)) ? CWnd::FromHandle(focus) : &window;
+    return target->PerformUiAction(UiAction{L"key", {words[1]}});
+  }
+  // size <width> <height>
+  long long w = 0, ht = 0;
+  if (words.size() != 3 || !ParseInt(words[1], w) || !ParseInt(words[2], ht) || w < 0 || ht < 0 || w > 10000 || ht > 10000)
+    return L"\"size\" takes a width and a height in pixels";
+  window.SetWindowPos(nullptr, 0, 0, static_cast<int>(w), static_cast<int>(ht), SWP_NOMOVE | SWP_NOZORDER);
+  return {};
+}
+
+}  // namespace
+
+bool SplitUiLine(const std::wstring& line, std::vector<std::wstring>& words, std::wstring& error) {
+  words.clear();
+  std::size_t i = 0;
+  while (i < line.size()) {
+    const wchar_t c = line[i];
+    if (c == L' ' || c == L'\t' || c == L'\r') {
+      ++i;
+      continue;
+    }
+    std::wstring word;
+    if (c == L'"') {
+      ++i;
+      bool closed = false;
+      while (i < line.size()) {
+        const wchar_t d = line[i++];
+        if (d == L'"') {
+          closed = true;
+          break;
+        }
+        if (d != L'\\') {
+          word += d;
+          continue;
+        }
+        if (i >= line.size()) break;
+        const wchar_t e = line[i++];
+        switch (e) {
+          case L'"': word += L'"'; break;
+          case L'\\': word += L'\\'; break;
+          case L'n': word += L'\n'; break;
+          case L't': word += L'\t'; break;
+          default:
+            error = std::wstring(L"unknown escape \\") + e;
+            return false;
+        }
+      }
+      if (!closed) {
+        error = L"a quote is not closed";
+        return false;
+      }
+    } else {
+      while (i < line.size() && line[i] != L' ' && line[i] != L'\t' && line[i] != L'\r') word += line[i++];
+    }
+    words.push_back(std::move(word));
+  }
+  return true;
+}
+
+CWnd* FindUiControl(CWnd& window, const std::wstring& word, std::wstring& error) {
+  long long id = 0;
+  if (!ParseInt(word, id)) {
+    // A name of the module's resource header, or a standard id (IDOK...).
+    std::optional<int> value;
+    HINSTANCE instance = nullptr;
+    if (auto* r = wm::Find(window.m_hWnd)) instance = r->instance;
+    if (const res::ResourceSet* set = res::ResourcesOf(instance)) value = set->Symbol(word);
+    if (!value)
+      if (auto builtin = res::BuiltinSymbol(word)) value = static_cast<int>(*builtin);
+    if (!value) {
+      error = L"\"" + word + L"\" is not a control id";
+      return nullptr;
+    }
+    id = *value;
+  }
+  CWnd* control = window.FindDescendant(static_cast<int>(id));
+  if (!control) {
+    error = L"there is no control " + word;
+    return nullptr;
+  }
+  return control;
+}
+
+UiActionError PerformUiWords(CWnd& window, const std::vector<std::wstring>& words) {
+  if (words.empty()) return L"an empty action";
+  if (!::IsWindow(window.m_hWnd)) return L"the window is closed";
+  std::wstring why;
+  if (!wm::CanTakeInput(window.m_hWnd, why)) return L"the window takes no input: " + why;
+  if (IsWindowVerb(words[0])) return WindowAction(window, words);
+  if (words.size() < 2) return L"\"" + words[0] + L"\" needs a control";
+  std::wstring error;
+  CWnd* control = FindUiControl(window, words[1], error);
+  if (!control) return error;
+  if (!wm::CanTakeInput(control->m_hWnd, why)) return L"control " + words[1] + L" takes no input: " + why;
+  UiAction action{words[0], std::vector<std::wstring>(words.begin() + 2, words.end())};
+  return control->PerformUiAction(action);
+}
+
+UiActionError PerformUiLine(CWnd& window, const std::wstring& line) {
+  std::vector<std::wstring> words;
+  std::wstring error;
+  if (!SplitUiLine(line, words, error)) return error;
+  return PerformUiWords(window, words);
+}
+
+}  // namespace qzplat
