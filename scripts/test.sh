@@ -12,8 +12,8 @@ for preset in default asan; do
   echo "== test: $preset"
   ctest --preset "$preset" -j"$jobs"
 done
-echo "== build: tsan (thread tests)"
+echo "== build: tsan (thread and window tests)"
 cmake --preset tsan >/dev/null
-cmake --build --preset tsan -j"$jobs" --target test_thread
+cmake --build --preset tsan -j"$jobs" --target test_thread test_mfc
 echo "== test: tsan"
-ctest --preset tsan -j"$jobs" -R '^thread/'
+ctest --preset tsan -j"$jobs" -R '^(thread|mfc)/'
