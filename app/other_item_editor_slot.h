@@ -3,8 +3,13 @@
 // unsaved edits go without a prompt; unload destroys it.
 #pragma once
 
-// Deletes any previous editor and shows a new one.
+class CDialog_EditOtherItem;
+
+// Deletes any previous editor and shows a new one; the caller has the
+// module's resources pushed.
 void ShowNewOtherItemEditor();
 // Deletes the editor when there is one.
 void DestroyOtherItemEditor();
 bool HasOtherItemEditor();
+// The editor; null when there is none.
+CDialog_EditOtherItem* OtherItemEditor();

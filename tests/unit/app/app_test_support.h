@@ -18,6 +18,7 @@
 #include "platform/acad/host_console.h"
 #include "platform/acad/rx/app_messages.h"
 #include "platform/afx_module/module_registry.h"
+#include "platform/res/module_resources.h"
 #include "platform/afx_module/ole_init.h"
 #include "platform/ui/ui_driver.h"
 #include "suite/qzcomps/CQZUI_Context.h"
@@ -77,6 +78,8 @@ class ModuleTest : public ::testing::Test {
   // The process attach and the load message, as the loader sends them.
   void Load() {
     module_ = qzplat::RegisterModule((dir_ / "qzeditother.arx").wstring());
+    // The module's dialogs come from the resource script in the source tree.
+    qzplat::res::SetResourceScript(module_, QZ_SOURCE_DIR L"/resources/qzeditother.rc");
     qzapp::OnProcessAttach(module_);
     qzapp::EntryPoint(AcRx::kInitAppMsg, module_);
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/other_item_editor_slot.h"
 #include "app/command_guard.h"
 #include "platform/acad/db/database.h"
 #include "platform/acad/docman/doc_manager.h"
@@ -24,8 +25,8 @@ TEST_F(CommandBodiesTest, BjqtxmRoutesByRunMode) {
     const wchar_t* expected;
   };
   const Case cases[] = {
-      // The editor comes with later work; until then the command says so.
-      {0, L"\n命令 BJQTXM 暂不可用，此功能尚未提供。"},
+      // The quantity edition opens the editor and prints nothing.
+      {0, L""},
       {1, L"\n命令: CUSTOMSTEEL\n未知命令\u201CCUSTOMSTEEL\u201D。"},
       {2, L""},
   };
@@ -36,6 +37,8 @@ TEST_F(CommandBodiesTest, BjqtxmRoutesByRunMode) {
     Run(L"BJQTXM");
     EXPECT_EQ(Transcript(), c.expected) << c.runMode;
     EXPECT_FALSE(CUIControl_Function::IsEditReportShown()) << c.runMode;
+    EXPECT_EQ(HasOtherItemEditor(), c.runMode == 0) << c.runMode;
+    DestroyOtherItemEditor();
   }
 }
 

@@ -1,0 +1,29 @@
+// The editor's sub-item grid (control 241): the sub-items of the current
+// row, with a right-click menu, open only while the grid is enabled, whose
+// commands go to the editor.
+#pragma once
+#include "platform/mfc/afxwin.h"
+#include "suite/qzquantui/grid/CGridCtrl_EditOtherItem.h"
+
+class CDialog_EditOtherItem;
+
+class CGridCtrlEditOtherItemDetail : public CGridCtrl_EditOtherItem {
+ public:
+  // The editor's enable flag of the sub-items; 0 until the editor sets it.
+  void SetEnableFlag(int enable) { enable_ = enable; }
+  int GetEnableFlag() const { return enable_; }
+
+  BOOL PreTranslateMessage(MSG* msg) override;
+
+ protected:
+  afx_msg void OnRButtonDown(UINT flags, CPoint point);
+  afx_msg void OnMenuAdd();
+  afx_msg void OnMenuCopy();
+  afx_msg void OnMenuDelete();
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  CDialog_EditOtherItem* Editor() const;
+
+  int enable_ = 0;
+};

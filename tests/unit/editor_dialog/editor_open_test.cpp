@@ -1,0 +1,176 @@
+// Opening the editor: the floor tree, the project's mode, the floor
+// change, the layout, keep-focus and the one editor that BJQTXM keeps.
+#include "editor_dialog_fixture.h"
+#include "otheritems/EditorLayout.h"
+
+namespace editor_dialog_test {
+namespace {
+
+using EditorOpenTest = EditorDialogTest;
+
+std::vector<std::string> TreeLines(CTreeCtrl& tree, HTREEITEM* selected = nullptr) {
+  std::vector<std::string> lines;
+  for (HTREEITEM item = tree.GetRootItem(); item; item = tree.GetNextSiblingItem(item)) {
+    CString line;
+    line.Format(L"%s=%d", tree.GetItemText(item), static_cast<int>(tree.GetItemData(item)));
+    lines.push_back(U8(line));
+  }
+  if (selected) *selected = tree.GetSelectedItem();
+  return lines;
+}
+
+TEST_F(EditorOpenTest, TheFloorTreeListsEveryFloorAndSelectsTheDrawingsFloor) {
+  OpenSample();
+  CDialog_EditOtherItem& editor = Open();
+  ASSERT_TRUE(editor.IsWindowVisible());
+  auto& tree = *static_cast<CTreeCtrl*>(editor.GetDlgItem(IDC_EDITOTHER_FLOORTREE));
+  HTREEITEM selected = nullptr;
+  EXPECT_EQ(TreeLines(tree, &selected), (Strings{"      地下一层层=1", "        首层层=2", "        二层层=3"}));
+  ASSERT_NE(selected, nullptr);
+  EXPECT_EQ(tree.GetItemData(selected), 2u);
+  EXPECT_EQ(Text(IDC_EDITOTHER_GRIDFRAME), "首层层");
+  EXPECT_EQ(Column(L"dename"), (Strings{"平整场地", "人工挖土方", ""}));
+  EXPECT_EQ(Column(L"quantity"), (Strings{"6", "9", "3"}));
+}
+
+TEST_F(EditorOpenTest, TheProjectsModeChoosesTheButtonTheHintAndTheColumns) {
+  struct Case {
+    const char* sample;
+    const char* button;
+    bool hint;
+    bool billColumns;
+  };
+  for (const Case& c : {Case{"project", "套清单", true, true}, Case{"project_quota", "套定额", false, false}}) {
+    SCOPED_TRACE(c.sample);
+    OpenSample(c.sample);
+    CDialog_EditOtherItem& editor = Open();
+    EXPECT_EQ(Text(IDC_EDITOTHER_APPLYQDDE), c.button);
+    EXPECT_EQ(Shown(IDC_EDITOTHER_BILLHINT), c.hint);
+    EXPECT_EQ(editor.MainGrid().FindColumn(L"qdcode") >= 0, c.billColumns);
+    EXPECT_GE(editor.MainGrid().FindColumn(L"decode"), 0);
+    EXPECT_EQ(editor.DetailGrid().GetColumnCount(), 4);
+    // A resize keeps the hint to bill projects.
+    Do(L"size 1000 700");
+    EXPECT_EQ(Shown(IDC_EDITOTHER_BILLHINT), c.hint);
+    DestroyOtherItemEditor();
+    qzsuite::CloseProject();
+  }
+}
+
+TEST_F(EditorOpenTest, ChoosingAFloorShowsItsRowsAndEmptiesTheSelection) {
+  OpenSample();
+  CDialog_EditOtherItem& editor = Open();
+  Do(L"click 204 1 dename");
+  Do(L"click 204 2 dename ctrl");
+  EXPECT_EQ(editor.Model().Selection().Count(), 2);
+  EXPECT_EQ(Text(IDC_EDITOTHER_SUM), "求和=15");
+
+  Do(L"select 356 二层层");
+  EXPECT_TRUE(editor.Model().Selection().IsEmpty());
+  EXPECT_EQ(Text(IDC_EDITOTHER_GRIDFRAME), "二层层");
+  EXPECT_EQ(Column(L"transformula"), (Strings{"(4+2)*0.5", "D*0.8"}));
+  EXPECT_EQ(Text(IDC_EDITOTHER_SUM), "");
+
+  Do(L"select 356 地下一层层");
+  EXPECT_EQ(editor.MainGrid().GetRowCount(), 0);
+  EXPECT_FALSE(Enabled(IDC_EDITOTHER_DETAILGRID));
+  EXPECT_FALSE(Enabled(ID_DETAIL_ADD));
+}
+
+TEST_F(EditorOpenTest, AClickOnTheFloorTreeClearsTheCaretsOverlay) {
+  OpenSample();
+  CDialog_EditOtherItem& editor = Open();
+  auto& tree = *static_cast<CTreeCtrl*>(editor.GetDlgItem(IDC_EDITOTHER_FLOORTREE));
+  HTREEITEM caret = tree.GetSelectedItem();
+  tree.SetItemState(caret, INDEXTOOVERLAYMASK(1), TVIS_OVERLAYMASK);
+  Do(L"click 356 二层层");
+  EXPECT_EQ(tree.GetItemState(caret, TVIS_OVERLAYMASK), 0u);
+  EXPECT_EQ(Text(IDC_EDITOTHER_GRIDFRAME), "二层层");
+}
+
+TEST_F(EditorOpenTest, AResizePlacesTheControlsByTheClientSize) {
+  OpenSample();
+  CDialog_EditOtherItem& editor = Open();
+  Do(L"size 1200 800");
+  CRect client;
+  editor.GetClientRect(&client);
+  const int cx = client.Width();
+  const int cy = client.Height();
+  ASSERT_GT(cx, 1100);
+  EXPECT_EQ(PlaceOf(IDC_EDITOTHER_GRID), CRect(125, 50, cx - 5, cy - 250));
+  EXPECT_EQ(PlaceOf(IDC_EDITOTHER_DETAILGRID), CRect(125, cy - 245, cx - 5, cy - 65));
+  EXPECT_EQ(PlaceOf(IDC_EDITOTHER_FLOORTREE), CRect(15, 25, 115, cy - 35));
+  EXPECT_EQ(PlaceOf(IDC_EDITOTHER_EXIT), CRect(cx - 80, cy - 30, cx, cy - 5));
+  EXPECT_EQ(PlaceOf(ID_DETAIL_DELETE), CRect(375, cy - 65, 455, cy - 45));
+
+  // Too small for the grids: they shrink to nothing and nothing breaks.
+  Do(L"size 200 150");
+  EXPECT_EQ(PlaceOf(IDC_EDITOTHER_GRID).Height(), 0);
+  EXPECT_EQ(PlaceOf(IDC_EDITOTHER_FLOORTREE).Width(), 100);
+}
+
+TEST_F(EditorOpenTest, TheLayoutTakesEveryControlOfTheTemplate) {
+  OpenSample();
+  CDialog_EditOtherItem& editor = Open();
+  for (const otheritems::ControlPlacement& p : otheritems::EditorLayout(900, 600))
+    EXPECT_NE(editor.GetDlgItem(p.id), nullptr) << p.id;
+}
+
+TEST_F(EditorOpenTest, UnreadableSubItemsAreReportedOnceAndLockTheirGrid) {
+  OpenSample();
+  {
+    CAccessProject_EditOtherItemTable access;
+    auto rows = access.GetDataSet();
+    ASSERT_NE(rows, nullptr);
+    rows->SetAsString(L"calitemnamelistdata", 1, L"<DataSet><broken");
+    ASSERT_TRUE(access.SaveDataSet(*rows)) << U8(access.GetLastError());
+  }
+  Open();
+  Do(L"click 204 1 dename");
+  EXPECT_FALSE(Enabled(IDC_EDITOTHER_DETAILGRID));
+  Do(L"click 204 2 dename");
+  EXPECT_TRUE(Enabled(IDC_EDITOTHER_DETAILGRID));
+  Do(L"click 204 1 dename");
+  const std::wstring transcript = qzplat::HostConsole::Instance().Transcript();
+  const std::wstring note = L"子项数据无法读取";
+  const std::size_t first = transcript.find(note);
+  ASSERT_NE(first, std::wstring::npos) << U8(transcript);
+  EXPECT_EQ(transcript.find(note, first + 1), std::wstring::npos) << U8(transcript);
+}
+
+TEST_F(EditorOpenTest, TheEditorKeepsTheFocus) {
+  OpenSample();
+  EXPECT_EQ(Open().SendMessage(WM_ACAD_KEEPFOCUS), 1);
+}
+
+TEST_F(EditorOpenTest, EachOpeningReplacesThePreviousEditor) {
+  OpenSample();
+  Open();
+  Do(L"click 368");
+  Open();
+  EXPECT_EQ(ui.ModelessWindows().size(), 1u);
+  EXPECT_EQ(Editor().MainGrid().GetRowCount(), 3);  // the unsaved row went with the old editor
+  EXPECT_TRUE(ui.MessageBoxes().empty());
+}
+
+TEST_F(EditorOpenTest, RowsThatCannotBeReadAreReportedAndNoEditorStays) {
+  OpenSample();
+  qzsuite::CloseProject();
+  ui.ExpectMessageBox(IDOK, L"其他项目数据无法读取");
+  ShowNewOtherItemEditor();
+  EXPECT_FALSE(HasOtherItemEditor());
+  EXPECT_TRUE(ui.ModelessWindows().empty());
+}
+
+TEST_F(EditorOpenTest, ButtonsOfLaterWorkSayTheyAreNotAvailable) {
+  OpenSample();
+  Open();
+  Do(L"click 373");
+  Do(L"click 376");
+  const std::string transcript = U8(qzplat::HostConsole::Instance().Transcript());
+  EXPECT_NE(transcript.find("套清单 暂不可用"), std::string::npos) << transcript;
+  EXPECT_NE(transcript.find("导出Excel 暂不可用"), std::string::npos) << transcript;
+}
+
+}  // namespace
+}  // namespace editor_dialog_test
