@@ -95,9 +95,14 @@ std::wstring Widen(const std::string& text) { return std::wstring(text.begin(), 
 // Integers go through the C library with a narrow spec; the digits are ASCII.
 template <class T>
 std::wstring Printf(const Spec& sp, const char* length, char conv, T value) {
-  std::string f = "%" + sp.flags;
+  // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on "%" + string at -O3.
+  std::string f("%");
+  f += sp.flags;
   if (sp.width >= 0) f += std::to_string(sp.width);
-  if (sp.precision >= 0) f += "." + std::to_string(sp.precision);
+  if (sp.precision >= 0) {
+    f += '.';
+    f += std::to_string(sp.precision);
+  }
   f += length;
   f += conv;
   char small[128];

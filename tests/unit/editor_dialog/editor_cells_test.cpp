@@ -15,7 +15,7 @@ class EditorCellsTest : public EditorDialogTest {
 };
 
 TEST_F(EditorCellsTest, FormulasUseTheVariablesOfOtherRowsAndFollowTheirChanges) {
-  Do(L"select 356 地下一层层");
+  Do(L"select 356 -1层");
   Do(L"click 368");
   Do(L"click 368");
   Do(L"edit 204 1 variable A");
@@ -27,7 +27,7 @@ TEST_F(EditorCellsTest, FormulasUseTheVariablesOfOtherRowsAndFollowTheirChanges)
   EXPECT_EQ(Column(L"transformula"), (Strings{"10", "A+1"}));
   EXPECT_TRUE(Editor().Model().IsModified());
   // The other floor's A is its own.
-  Do(L"select 356 首层层");
+  Do(L"select 356 1层");
   EXPECT_EQ(Column(L"quantity"), (Strings{"6", "9", "3"}));
 }
 

@@ -51,7 +51,7 @@ class MenuKeepingDriver : public qzplat::ScriptedUiDriver {
 class EditorDialogTest : public ::testing::Test {
  protected:
   // Sample "project" is a bill project, "project_quota" a quota project;
-  // both have the floors 地下一层 (1), 首层 (2, the current one) and 二层 (3).
+  // both have the floors -1 (1), 1 (2, the current one) and 2 (3).
   void OpenSample(const char* sample = "project") {
     const std::filesystem::path samples = std::filesystem::path(QZ_BINARY_DIR) / "samples";
     ASSERT_TRUE(std::filesystem::exists(samples / sample / "project.qzdb"))

@@ -25,10 +25,10 @@ TEST_F(EditorOpenTest, TheFloorTreeListsEveryFloorAndSelectsTheDrawingsFloor) {
   ASSERT_TRUE(editor.IsWindowVisible());
   auto& tree = *static_cast<CTreeCtrl*>(editor.GetDlgItem(IDC_EDITOTHER_FLOORTREE));
   HTREEITEM selected = nullptr;
-  EXPECT_EQ(TreeLines(tree, &selected), (Strings{"      地下一层层=1", "        首层层=2", "        二层层=3"}));
+  EXPECT_EQ(TreeLines(tree, &selected), (Strings{"        -1层=1", "         1层=2", "         2层=3"}));
   ASSERT_NE(selected, nullptr);
   EXPECT_EQ(tree.GetItemData(selected), 2u);
-  EXPECT_EQ(Text(IDC_EDITOTHER_GRIDFRAME), "首层层");
+  EXPECT_EQ(Text(IDC_EDITOTHER_GRIDFRAME), "1层");
   EXPECT_EQ(Column(L"dename"), (Strings{"平整场地", "人工挖土方", ""}));
   EXPECT_EQ(Column(L"quantity"), (Strings{"6", "9", "3"}));
 }
@@ -65,13 +65,13 @@ TEST_F(EditorOpenTest, ChoosingAFloorShowsItsRowsAndEmptiesTheSelection) {
   EXPECT_EQ(editor.Model().Selection().Count(), 2);
   EXPECT_EQ(Text(IDC_EDITOTHER_SUM), "求和=15");
 
-  Do(L"select 356 二层层");
+  Do(L"select 356 2层");
   EXPECT_TRUE(editor.Model().Selection().IsEmpty());
-  EXPECT_EQ(Text(IDC_EDITOTHER_GRIDFRAME), "二层层");
+  EXPECT_EQ(Text(IDC_EDITOTHER_GRIDFRAME), "2层");
   EXPECT_EQ(Column(L"transformula"), (Strings{"(4+2)*0.5", "D*0.8"}));
   EXPECT_EQ(Text(IDC_EDITOTHER_SUM), "");
 
-  Do(L"select 356 地下一层层");
+  Do(L"select 356 -1层");
   EXPECT_EQ(editor.MainGrid().GetRowCount(), 0);
   EXPECT_FALSE(Enabled(IDC_EDITOTHER_DETAILGRID));
   EXPECT_FALSE(Enabled(ID_DETAIL_ADD));
@@ -83,9 +83,9 @@ TEST_F(EditorOpenTest, AClickOnTheFloorTreeClearsTheCaretsOverlay) {
   auto& tree = *static_cast<CTreeCtrl*>(editor.GetDlgItem(IDC_EDITOTHER_FLOORTREE));
   HTREEITEM caret = tree.GetSelectedItem();
   tree.SetItemState(caret, INDEXTOOVERLAYMASK(1), TVIS_OVERLAYMASK);
-  Do(L"click 356 二层层");
+  Do(L"click 356 2层");
   EXPECT_EQ(tree.GetItemState(caret, TVIS_OVERLAYMASK), 0u);
-  EXPECT_EQ(Text(IDC_EDITOTHER_GRIDFRAME), "二层层");
+  EXPECT_EQ(Text(IDC_EDITOTHER_GRIDFRAME), "2层");
 }
 
 TEST_F(EditorOpenTest, AResizePlacesTheControlsByTheClientSize) {

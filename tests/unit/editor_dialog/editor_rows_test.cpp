@@ -119,22 +119,22 @@ TEST_F(EditorRowsTest, CopyToFloorsOffersTheOtherFloorsAndCopiesToTheCheckedOnes
   ui.ExpectDialog(IDD_COPY2FLOOR)
       .Call([](CDialog& d) {
         const std::wstring shown = qzplat::RenderWindow(d);
-        EXPECT_NE(shown.find(L"[ ] \"地下一层\"\n"), std::wstring::npos) << U8(shown);
-        EXPECT_NE(shown.find(L"[ ] \"二层\"\n"), std::wstring::npos) << U8(shown);
-        EXPECT_EQ(shown.find(L"首层"), std::wstring::npos) << U8(shown);
+        EXPECT_NE(shown.find(L"[ ] \"-1\"\n"), std::wstring::npos) << U8(shown);
+        EXPECT_NE(shown.find(L"[ ] \"2\"\n"), std::wstring::npos) << U8(shown);
+        EXPECT_EQ(shown.find(L"\"1\""), std::wstring::npos) << U8(shown);  // not the selected floor
         EXPECT_TRUE(d.GetDlgItem(IDC_COPY2FLOOR_ALL)->IsWindowEnabled());
         EXPECT_FALSE(d.GetDlgItem(IDC_COPY2FLOOR_NONE)->IsWindowEnabled());
       })
       .Click(IDC_COPY2FLOOR_ALL)
       .Call([](CDialog& d) {
         const std::wstring shown = qzplat::RenderWindow(d);
-        EXPECT_NE(shown.find(L"[x] \"地下一层\""), std::wstring::npos) << U8(shown);
-        EXPECT_NE(shown.find(L"[x] \"二层\""), std::wstring::npos) << U8(shown);
+        EXPECT_NE(shown.find(L"[x] \"-1\""), std::wstring::npos) << U8(shown);
+        EXPECT_NE(shown.find(L"[x] \"2\""), std::wstring::npos) << U8(shown);
         EXPECT_FALSE(d.GetDlgItem(IDC_COPY2FLOOR_ALL)->IsWindowEnabled());
         EXPECT_TRUE(d.GetDlgItem(IDC_COPY2FLOOR_NONE)->IsWindowEnabled());
       })
       .Click(IDC_COPY2FLOOR_NONE)
-      .Do(L"check 356 二层")
+      .Do(L"check 356 2")
       .Call([](CDialog& d) {
         // A check by hand leaves the buttons as they were.
         EXPECT_TRUE(d.GetDlgItem(IDC_COPY2FLOOR_ALL)->IsWindowEnabled());
@@ -144,9 +144,9 @@ TEST_F(EditorRowsTest, CopyToFloorsOffersTheOtherFloorsAndCopiesToTheCheckedOnes
   Do(L"rclick 204 2 dename");
   EXPECT_EQ(Column(L"variable"), (Strings{"A", "B", "C"}));  // the selected floor is still shown
 
-  Do(L"select 356 二层层");
+  Do(L"select 356 2层");
   EXPECT_EQ(Column(L"variable"), (Strings{"D", "E", "A", "B"}));
-  Do(L"select 356 地下一层层");
+  Do(L"select 356 -1层");
   EXPECT_EQ(Editor().MainGrid().GetRowCount(), 0);
 }
 
@@ -156,7 +156,7 @@ TEST_F(EditorRowsTest, ACancelledChooserCopiesNothing) {
   ui.ExpectDialog(IDD_COPY2FLOOR).Click(IDC_COPY2FLOOR_ALL).Cancel();
   Do(L"rclick 204 1 dename");
   EXPECT_EQ(Editor().MainGrid().GetRowCount(), 3);
-  Do(L"select 356 二层层");
+  Do(L"select 356 2层");
   EXPECT_EQ(Editor().MainGrid().GetRowCount(), 2);
 }
 
@@ -220,12 +220,12 @@ TEST_F(EditorRowsTest, AFailedSaveSaysWhyAndTheEditorStaysWithItsRows) {
 }
 
 TEST_F(EditorRowsTest, ExtractAllNeedsTheFloorsDrawingOpen) {
-  Do(L"select 356 二层层");
+  Do(L"select 356 2层");
   ui.ExpectMessageBox(IDOK, L"请先打开 3 层图纸或输入计算公式");
   Do(L"click 370");
   EXPECT_EQ(Editor().MainGrid().GetRowCount(), 2);
 
-  Do(L"select 356 首层层");
+  Do(L"select 356 1层");
   Do(L"click 370");
   const Strings items = Column(L"calitemname");
   ASSERT_EQ(items.size(), 3u + 34u);

@@ -54,10 +54,10 @@ TEST_P(SampleProject, ThreeFloorsOneUndergroundAndTheGroundFloorCurrent) {
   ASSERT_EQ(floors->GetRowCount(), 3);
   using F = CProject_FloorTable::CFieldInfo;
   EXPECT_LT(floors->GetAsInteger(F::showid, 1), 0);
-  EXPECT_EQ(floors->GetAsString(F::lcmc, 1), CString(L"地下一层"));
+  EXPECT_EQ(floors->GetAsString(F::lcmc, 1), CString(L"-1"));
   EXPECT_EQ(floors->GetAsInteger(F::ldmbg, 1), -3600);
   EXPECT_EQ(CSLComponentManager::Instance()->GetCurFloorID(), 2);
-  EXPECT_EQ(floors->GetAsString(F::lcmc, floors->FindRow(F::id, L"2")), CString(L"首层"));
+  EXPECT_EQ(floors->GetAsString(F::lcmc, floors->FindRow(F::id, L"2")), CString(L"1"));
   CString drawing;
   EXPECT_TRUE(CAccessProject_FloorTable().GetFloorDwgName(2, drawing));
   EXPECT_EQ(drawing, CString(L"floor_2.dwg"));
