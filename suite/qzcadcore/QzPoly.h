@@ -1,0 +1,18 @@
+// Polyline helpers: vertices, bulges and segments of lightweight polylines.
+#pragma once
+#include "platform/acad/db/polyline.h"
+#include "platform/acad/ge/ge.h"
+#include "platform/collections/afxtempl.h"
+#include "suite/qzcadcore/CGeBorder.h"
+
+namespace QzPoly {
+
+// The vertices and their bulges, in order: the vertex count.
+int GetPlPtAndBugle(const AcDbPolyline& polyline, AcGePoint2dArray& points, AcGeDoubleArray& bulges);
+
+// Appends the polyline's segments as borders at its elevation, in order (a
+// closed polyline's last one returns to the first vertex); segments of no
+// length are left out. Returns the number appended.
+int GetBorders(const AcDbPolyline& polyline, CArray<CGeBorder>& borders);
+
+}  // namespace QzPoly

@@ -1,0 +1,63 @@
+#include "suite/qzlogic/CGeLineOpr.h"
+
+#include "platform/acad/db/circle.h"
+#include "platform/acad/db/line.h"
+#include "platform/acad/db/polyline.h"
+#include "suite/qzarxcore/CQzAcDbOpenAction.h"
+#include "suite/qzarxcore/geo/QzFunBorder.h"
+#include "suite/qzcadcore/QzPoly.h"
+#include "suite/qzentities/CQzAcMultiLineEnt.h"
+#include "suite/qzentities/CQzAcOneLineEnt.h"
+
+namespace {
+
+// The centre polyline of a line component; false for other entities.
+bool CentrePolyOf(const AcDbEntity& entity, AcDbPolyline& centre) {
+  if (const auto* one = CQzAcOneLineEnt::cast(&entity)) return one->GetCentPoly(centre) != 0;
+  if (const auto* multi = CQzAcMultiLineEnt::cast(&entity)) return multi->GetCentPoly(centre) != 0;
+  return false;
+}
+
+CGeBorder SingleBorderOf(const AcDbEntity& entity) {
+  if (const AcDbLine* line = AcDbLine::cast(&entity)) return CGeBorder(line->startPoint(), line->endPoint());
+  if (const AcDbArc* arc = AcDbArc::cast(&entity)) {
+    double t0 = 0.0, t1 = 0.0;
+    arc->getStartParam(t0);
+    arc->getEndParam(t1);
+    AcGePoint3d a, m, b;
+    arc->getPointAtParam(t0, a);
+    arc->getPointAtParam(0.5 * (t0 + t1), m);
+    arc->getPointAtParam(t1, b);
+    return CGeBorder::FromThreePoints(a, m, b);
+  }
+  AcDbPolyline centre;
+  const AcDbPolyline* single = AcDbPolyline::cast(&entity);
+  if (single == nullptr && CQzAcOneLineEnt::cast(&entity) != nullptr && CentrePolyOf(entity, centre)) single = &centre;
+  if (single == nullptr) return {};
+  CArray<CGeBorder> borders;
+  if (QzPoly::GetBorders(*single, borders) != 1) return {};
+  return borders[0];
+}
+
+}  // namespace
+
+CGeLineOpr* CGeLineOpr::Instance() {
+  static CGeLineOpr instance;
+  return &instance;
+}
+
+CGeBorder CGeLineOpr::CreateBorder(const AcDbObjectId& id) const {
+  CQzAcDbOpenAction open;
+  if (open.OpenEntity(id, AcDb::kForRead) != Acad::eOk) return {};
+  const CGeBorder border = SingleBorderOf(*open.GetEntity());
+  return border.IsNull() ? CGeBorder() : border;
+}
+
+int CGeLineOpr::CreateBorder(const AcDbObjectId& id, CArray<CGeBorder>& borders, BorderKind kind) const {
+  CQzAcDbOpenAction open;
+  if (open.OpenEntity(id, AcDb::kForRead) != Acad::eOk) return 0;
+  const AcDbEntity& entity = *open.GetEntity();
+  AcDbPolyline centre;
+  if (kind == kCentre && CentrePolyOf(entity, centre)) return QzPoly::GetBorders(centre, borders);
+  return QzFun::GetBorderFrom(entity, borders);
+}
