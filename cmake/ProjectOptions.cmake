@@ -1,6 +1,12 @@
 # Warnings as errors for the project's own targets; call on each of them.
 function(qz_project_target target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-unused-parameter)
+  # g++ 12 reports -Wrestrict falsely inside std::string's operator+ when it
+  # inlines it at -O3 (a known fault of that compiler); keep the build going.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
 endfunction()
 
