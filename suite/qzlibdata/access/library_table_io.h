@@ -10,31 +10,22 @@
 #include "suite/qztables/CSqliteDBStmt.h"
 #include "suite/qztables/CSqliteDataBase.h"
 #include "suite/qztables/NDataModelDataSet.h"
+#include "suite/qztables/SqliteTable.h"
 
 namespace qzsuite::libdata {
 
-using SqlParam = std::variant<long long, CString>;
-
-// An empty set with the table's fields.
-std::unique_ptr<CSQLDataSet> EmptyTableSet(const LibTable& table);
+using qztables::BindParams;
+using qztables::EmptyTableSet;
+using qztables::ReplaceRows;
+using qztables::SaveRows;
+using qztables::SqlParam;
 
 // Replaces the set's rows with the rows that `where` selects, in the
 // table's order. `where` is written by code with ?1, ?2 ... for `params`;
 // empty selects every row. False with a message, the set untouched.
-bool LoadRows(CSqliteDataBase& db, const LibTable& table, const CString& where, const std::vector<SqlParam>& params,
-              CSQLDataSet& set, CString& error);
-
-// Writes the set's deleted, changed and new rows (those hidden by a filter
-// included) by the table's key, in one transaction: on failure nothing in
-// the table or the set changes.
-bool SaveRows(CSqliteDataBase& db, const LibTable& table, NDataModelDataSet& set, CString& error);
-
-// Makes the table hold exactly the set's rows, shown and hidden, whatever
-// their states: one transaction deletes every row and inserts the set's.
-// On success the set's rows are unchanged and an int key left null holds
-// the id it was given; on failure nothing in the table or the set changes.
-bool ReplaceRows(CSqliteDataBase& db, const LibTable& table, NDataModelDataSet& set, CString& error);
-
-bool BindParams(CSqliteDBStmt& st, const std::vector<SqlParam>& params);
+inline bool LoadRows(CSqliteDataBase& db, const LibTable& table, const CString& where,
+                     const std::vector<SqlParam>& params, CSQLDataSet& set, CString& error) {
+  return qztables::LoadRows(db, table, where, params, nullptr, set, error);
+}
 
 }  // namespace qzsuite::libdata

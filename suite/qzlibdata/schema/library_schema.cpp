@@ -12,7 +12,6 @@
 #include "suite/qzlibdata/fields/CQDBillTable.h"
 #include "suite/qzlibdata/fields/CQDRuleIndex_mTable.h"
 #include "suite/qztables/CSqliteDBStmt.h"
-#include "suite/qztables/sql_identifier.h"
 
 namespace qzsuite::libdata {
 
@@ -36,7 +35,7 @@ const LibTable& RationTableDef() {
                              {F::unit, ftString},
                              {F::chapter, ftString},
                              {F::extendflag, ftInteger}},
-                            {F::denumber, F::chapter},
+                            {L"CREATE INDEX IF NOT EXISTS \"DERation_denumber\" ON \"DERation\" (\"denumber\")", L"CREATE INDEX IF NOT EXISTS \"DERation_chapter\" ON \"DERation\" (\"chapter\")"},
                             L"\"id\""};
   return def;
 }
@@ -51,7 +50,7 @@ const LibTable& BillIndexTableDef() {
                              {F::qdid, ftString},
                              {F::unit, ftString},
                              {F::csxm, ftString}},
-                            {F::nodeid, F::qdid},
+                            {L"CREATE INDEX IF NOT EXISTS \"QDRuleIndex_m_nodeid\" ON \"QDRuleIndex_m\" (\"nodeid\")", L"CREATE INDEX IF NOT EXISTS \"QDRuleIndex_m_qdid\" ON \"QDRuleIndex_m\" (\"qdid\")"},
                             L"\"id\""};
   return def;
 }
@@ -65,7 +64,7 @@ const LibTable& BillAttTableDef() {
                              {F::m_parmname, ftString},
                              {F::m_parmvalue, ftString},
                              {F::m_listdata, ftString}},
-                            {F::qdnumber},
+                            {L"CREATE INDEX IF NOT EXISTS \"QDAtt_qdnumber\" ON \"QDAtt\" (\"qdnumber\")"},
                             L"\"id\""};
   return def;
 }
@@ -75,7 +74,7 @@ const LibTable& BillTableDef() {
   static const LibTable def{L"QDBill",
                             F::id,
                             {{F::id, ftInteger}, {F::qdnumber, ftString}, {F::dechapter, ftString}},
-                            {F::qdnumber},
+                            {L"CREATE INDEX IF NOT EXISTS \"QDBill_qdnumber\" ON \"QDBill\" (\"qdnumber\")"},
                             L"\"id\""};
   return def;
 }
@@ -86,66 +85,17 @@ const std::vector<const LibTable*>& TablesOf(LibraryKind kind) {
   return kind == LibraryKind::Quota ? quota : bill;
 }
 
-CString Quoted(const wchar_t* name) { return qztables::sql::QuoteIdentifier(name); }
-
-void AddTableFields(const LibTable& table, NDataModelDataSet& set) {
-  for (const auto& c : table.columns) set.AddField(c.name, c.type, _wcsicmp(c.name, table.key) == 0);
-}
-
 namespace {
 
 int ApplicationIdOf(LibraryKind kind) { return kind == LibraryKind::Quota ? kQuotaApplicationId : kBillApplicationId; }
 
-const wchar_t* SqlType(NFieldType type) {
-  switch (type) {
-    case ftInteger: return L"INTEGER";
-    case ftFloat: return L"REAL";
-    case ftBlob: return L"BLOB";
-    case ftString: break;
-  }
-  return L"TEXT";
-}
-
-CString CreateTableSql(const LibTable& table) {
-  CString sql = L"CREATE TABLE " + Quoted(table.name) + L" (";
-  for (std::size_t i = 0; i < table.columns.size(); ++i) {
-    const LibColumn& c = table.columns[i];
-    if (i) sql += L", ";
-    sql += Quoted(c.name) + L" " + SqlType(c.type);
-    if (_wcsicmp(c.name, table.key) == 0) sql += c.type == ftInteger ? L" PRIMARY KEY" : L" PRIMARY KEY NOT NULL";
-  }
-  return sql + L")";
-}
-
-CString CreateIndexSql(const LibTable& table, const wchar_t* column) {
-  return L"CREATE INDEX " + Quoted((CString(table.name) + L"_" + column).GetString()) + L" ON " + Quoted(table.name) +
-         L" (" + Quoted(column) + L")";
-}
-
-// PRAGMA takes no parameters; the numbers come from code.
-bool SetPragma(CSqliteDataBase& db, const wchar_t* name, int value) {
-  return db.Exec(CString(L"PRAGMA ") + name + L" = " + CString(std::to_wstring(value)));
-}
-
-bool ReadPragma(CSqliteDataBase& db, const wchar_t* name, int& value) {
-  CSqliteDBStmt st(db);
-  if (!st.Prepare(CString(L"PRAGMA ") + name) || st.Step() != CSqliteDBStmt::eRow) return false;
-  value = st.GetInt(0);
-  return true;
-}
-
-bool TableExists(CSqliteDataBase& db, const wchar_t* name) {
-  CSqliteDBStmt st(db);
-  return st.Prepare(L"SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1") && st.Bind_Text(1, name) &&
-         st.Step() == CSqliteDBStmt::eRow;
-}
+using qztables::ReadPragma;
+using qztables::SetPragma;
+using qztables::TableExists;
 
 bool CreateTables(CSqliteDataBase& db, LibraryKind kind) {
-  for (const LibTable* t : TablesOf(kind)) {
-    if (!db.Exec(CreateTableSql(*t))) return false;
-    for (const wchar_t* column : t->indexed)
-      if (!db.Exec(CreateIndexSql(*t, column))) return false;
-  }
+  for (const LibTable* t : TablesOf(kind))
+    if (!qztables::CreateTable(db, *t)) return false;
   return SetPragma(db, L"application_id", ApplicationIdOf(kind)) && SetPragma(db, L"user_version", kLibrarySchemaVersion);
 }
 

@@ -11,6 +11,7 @@
 #include "suite/qzlibdata/files/library_files.h"
 #include "suite/qztables/CSqliteDataBase.h"
 #include "suite/qztables/NDataModelDataSet.h"
+#include "suite/qztables/SqliteTable.h"
 
 namespace qzsuite::libdata {
 
@@ -20,18 +21,9 @@ inline constexpr int kLibrarySchemaVersion = 1;
 inline constexpr int kQuotaApplicationId = 0x515A4445;  // "QZDE"
 inline constexpr int kBillApplicationId = 0x515A5144;   // "QZQD"
 
-struct LibColumn {
-  const wchar_t* name;
-  NFieldType type;
-};
-
-struct LibTable {
-  const wchar_t* name;                        // SQL table name
-  const wchar_t* key;                         // the key column; rows are saved by it
-  std::vector<LibColumn> columns;             // in data-set field order, the key among them
-  std::vector<const wchar_t*> indexed;        // columns with an index of their own (the look-ups)
-  const wchar_t* orderBy;                     // the order rows are handed out in (SQL from code)
-};
+using LibTable = qztables::TableDef;
+using qztables::AddTableFields;
+using qztables::Quoted;
 
 // Quota library.
 const LibTable& ChapterTableDef();
@@ -42,12 +34,6 @@ const LibTable& BillAttTableDef();
 const LibTable& BillTableDef();
 
 const std::vector<const LibTable*>& TablesOf(LibraryKind kind);
-
-// A name written in code, quoted for SQL.
-CString Quoted(const wchar_t* name);
-
-// The table's fields, the key marked.
-void AddTableFields(const LibTable& table, NDataModelDataSet& set);
 
 // Checks an opened file: a library of the kind and of this schema version;
 // an older version is brought up to date. False with a message otherwise.

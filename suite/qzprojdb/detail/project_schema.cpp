@@ -4,7 +4,6 @@
 
 #include "platform/text/crt.h"
 #include "suite/qztables/CSqliteDBStmt.h"
-#include "suite/qztables/sql_identifier.h"
 #include "suite/qzprojdata/CProject_FloorTable.h"
 #include "suite/qzprojdb/CProject_ComParmsSet_ComIdTable.h"
 #include "suite/qzprojdb/CProject_ComponentsTable.h"
@@ -12,12 +11,6 @@
 #include "suite/qzprojdb/CProject_ProjectInfoTable.h"
 
 namespace qzsuite::projdb {
-
-const ColumnDef* TableDef::Find(const wchar_t* column) const {
-  for (const auto& c : columns)
-    if (_wcsicmp(c.name, column) == 0) return &c;
-  return nullptr;
-}
 
 const TableDef& FloorTableDef() {
   using F = CProject_FloorTable::CFieldInfo;
@@ -119,35 +112,7 @@ const std::vector<const TableDef*>& AllTableDefs() {
   return all;
 }
 
-CString Quoted(const wchar_t* name) { return qztables::sql::QuoteIdentifier(name); }
-
-void AddTableFields(const TableDef& table, NDataModelDataSet& set) {
-  for (const auto& c : table.columns) set.AddField(c.name, c.type, _wcsicmp(c.name, table.key) == 0);
-}
-
 namespace {
-
-const wchar_t* SqlType(NFieldType type) {
-  switch (type) {
-    case ftInteger: return L"INTEGER";
-    case ftFloat: return L"REAL";
-    case ftBlob: return L"BLOB";
-    case ftString: break;
-  }
-  return L"TEXT";
-}
-
-CString CreateTableSql(const TableDef& table) {
-  CString sql = L"CREATE TABLE " + Quoted(table.name) + L" (";
-  bool first = true;
-  for (const auto& c : table.columns) {
-    if (!first) sql += L", ";
-    first = false;
-    sql += Quoted(c.name) + L" " + SqlType(c.type);
-    if (_wcsicmp(c.name, table.key) == 0) sql += c.type == ftInteger ? L" PRIMARY KEY" : L" PRIMARY KEY NOT NULL";
-  }
-  return sql + L")";
-}
 
 int CountUserObjects(CSqliteDataBase& db) {
   CSqliteDBStmt st(db);
@@ -157,23 +122,11 @@ int CountUserObjects(CSqliteDataBase& db) {
   return st.GetInt(0);
 }
 
-bool TableExists(CSqliteDataBase& db, const wchar_t* name) {
-  CSqliteDBStmt st(db);
-  return st.Prepare(L"SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1") && st.Bind_Text(1, name) &&
-         st.Step() == CSqliteDBStmt::eRow;
-}
-
-bool SetVersion(CSqliteDataBase& db, int version) {
-  // PRAGMA takes no parameters; the number comes from code.
-  return db.Exec(L"PRAGMA user_version = " + CString(std::to_wstring(version)));
-}
+bool SetVersion(CSqliteDataBase& db, int version) { return qztables::SetPragma(db, L"user_version", version); }
 
 bool CreateTables(CSqliteDataBase& db) {
-  for (const TableDef* t : AllTableDefs()) {
-    if (!db.Exec(CreateTableSql(*t))) return false;
-    for (const wchar_t* index : t->indexes)
-      if (!db.Exec(index)) return false;
-  }
+  for (const TableDef* t : AllTableDefs())
+    if (!qztables::CreateTable(db, *t)) return false;
   return SetVersion(db, kSchemaVersion);
 }
 
@@ -186,9 +139,8 @@ const std::vector<std::function<bool(CSqliteDataBase&)>>& Migrations() {
 }  // namespace
 
 int ReadSchemaVersion(CSqliteDataBase& db) {
-  CSqliteDBStmt st(db);
-  if (!st.Prepare(L"PRAGMA user_version") || st.Step() != CSqliteDBStmt::eRow) return -1;
-  return st.GetInt(0);
+  int version = -1;
+  return qztables::ReadPragma(db, L"user_version", version) ? version : -1;
 }
 
 bool EnsureSchema(CSqliteDataBase& db, CString& error) {
@@ -223,7 +175,7 @@ bool EnsureSchema(CSqliteDataBase& db, CString& error) {
     }
   }
   for (const TableDef* t : AllTableDefs()) {
-    if (!TableExists(db, t->name)) {
+    if (!qztables::TableExists(db, t->name)) {
       error.Format(L"工程数据库已损坏: 缺少数据表 %s", t->name);
       return false;
     }

@@ -7,6 +7,7 @@
 #include "platform/text/cstring.h"
 #include "suite/qztables/CSqliteDataBase.h"
 #include "suite/qztables/NDataModelDataSet.h"
+#include "suite/qztables/SqliteTable.h"
 
 namespace qzsuite::projdb {
 
@@ -14,20 +15,10 @@ namespace qzsuite::projdb {
 // tables below and add the step from the previous version to the migrations.
 inline constexpr int kSchemaVersion = 1;
 
-struct ColumnDef {
-  const wchar_t* name;
-  NFieldType type;
-};
-
-struct TableDef {
-  const wchar_t* name;              // SQL table name
-  const wchar_t* key;               // the key column; rows are saved by it
-  std::vector<ColumnDef> columns;   // in data-set field order; the key among them
-  std::vector<const wchar_t*> indexes;  // extra CREATE INDEX statements
-  const wchar_t* orderBy;           // the order GetDataSet hands rows out in
-
-  const ColumnDef* Find(const wchar_t* column) const;
-};
+using ColumnDef = qztables::ColumnDef;
+using TableDef = qztables::TableDef;
+using qztables::AddTableFields;
+using qztables::Quoted;
 
 const TableDef& FloorTableDef();
 const TableDef& ComponentsTableDef();
@@ -35,12 +26,6 @@ const TableDef& ComParmsTableDef();
 const TableDef& EditOtherItemTableDef();
 const TableDef& ProjectInfoTableDef();
 const std::vector<const TableDef*>& AllTableDefs();
-
-// A name written in code, quoted for SQL.
-CString Quoted(const wchar_t* name);
-
-// An empty data set with the table's fields (the key field marked).
-void AddTableFields(const TableDef& table, NDataModelDataSet& set);
 
 // Creates the tables in an empty database, brings an older schema up to
 // date, and refuses a newer one or a database that is no project database.

@@ -13,10 +13,9 @@
 
 namespace qzsuite::projdb {
 
-using SqlParam = std::variant<long long, double, CString>;
-
-// An empty set with the table's fields.
-std::unique_ptr<CSQLDataSet> EmptyTableSet(const TableDef& table);
+using qztables::BindParams;
+using qztables::EmptyTableSet;
+using qztables::SqlParam;
 
 // The rows that `where` selects, in the given order (the table's when null).
 // `where` is written by code with ?1, ?2 ... placeholders for `params`;
@@ -30,8 +29,5 @@ std::unique_ptr<CSQLDataSet> LoadTable(CSqliteDataBase& db, const TableDef& tabl
 // become unchanged and an integer key left null receives the table's id.
 // Every field of the set must be a column of the table.
 bool SaveTable(CSqliteDataBase& db, const TableDef& table, NDataModelDataSet& set, CString& error);
-
-// Binds params in order to ?1, ?2 ...
-bool BindParams(CSqliteDBStmt& st, const std::vector<SqlParam>& params);
 
 }  // namespace qzsuite::projdb
