@@ -41,7 +41,8 @@ void TextWindowDriver::Help() {
   print_(
       L"\n[window] actions: click <id> | set <id> \"text\" | check <id> [0|1] | choose <id> <item> | "
       L"select <id> <item> | expand <id> <item> | dblclick <id> [item] | rclick <id> [item] | "
-      L"<verb> <grid id> <row> <column> [text] | ok | cancel | close | key <key> | size <w> <h> | show");
+      L"<verb> <grid id> <row> <column> [text] | ok | cancel | close | key <key> | size <w> <h> | "
+      L"send <message> [wParam [lParam]] | show");
 }
 
 int TextWindowDriver::MessageBox(const std::wstring& text, const std::wstring& caption, UINT flags) {
@@ -115,8 +116,9 @@ bool TextWindowDriver::HandleCommandLine(const std::wstring& line) {
   const std::wstring text = Trim(line);
   if (text.empty() || text[0] != L'@') return false;
   std::vector<std::wstring> words;
+  std::vector<bool> quoted;
   std::wstring error;
-  if (!qzplat::SplitUiLine(text.substr(1), words, error)) {
+  if (!qzplat::SplitUiLineQuoted(text.substr(1), words, quoted, error)) {
     print_(L"\n[window] error: " + error);
     return true;
   }
@@ -138,11 +140,12 @@ bool TextWindowDriver::HandleCommandLine(const std::wstring& line) {
     return true;
   }
   words.erase(words.begin());
+  quoted.erase(quoted.begin());
   if (words.empty() || (words.size() == 1 && words[0] == L"show")) {
     print_(L"\n" + qzplat::RenderWindow(*window));
     return true;
   }
-  const qzplat::UiActionError failed = qzplat::PerformUiWords(*window, words);
+  const qzplat::UiActionError failed = qzplat::PerformUiWords(*window, words, quoted);
   if (!failed.empty()) print_(L"\n[window] error: " + failed);
   return true;
 }

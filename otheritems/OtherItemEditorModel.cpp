@@ -14,7 +14,15 @@ using F = CProject_EditOtherItemTable::CFieldInfo;
 }
 
 OtherItemEditorModel::OtherItemEditorModel(OtherItemProject& project)
-    : project_(project), detail_(rows_), rules_(rows_, detail_) {}
+    : project_(project),
+      detail_(rows_),
+      rules_(rows_, detail_),
+      items_(std::make_unique<ItemColumnRules>(rows_, detail_, *library_)) {}
+
+void OtherItemEditorModel::SetLibrary(LibraryLookup& library) {
+  library_ = &library;
+  items_ = std::make_unique<ItemColumnRules>(rows_, detail_, *library_);
+}
 
 bool OtherItemEditorModel::Load(CString& error) {
   project_.RemoveDirtyData();
@@ -233,6 +241,11 @@ CellEditOutcome OtherItemEditorModel::EndEditMainCell(int gridRow, const CString
   if (!rows_.DataSet()) return CellEditOutcome::Accept();
   if (field.CompareNoCase(F::transformula) == 0) return rules_.EndEditFormula(gridRow + 1, text);
   if (field.CompareNoCase(F::variable) == 0) return rules_.EndEditVariable(gridRow + 1, text);
+  const int row = gridRow + 1;
+  if (field.CompareNoCase(F::mainmode) == 0) return items_->EndEditMainMode(row, text);
+  if (field.CompareNoCase(F::decode) == 0) return items_->EndEditDecode(row, text);
+  if (field.CompareNoCase(F::qdcode) == 0) return items_->EndEditQdCode(row, text, editStartText_);
+  if (field.CompareNoCase(F::calitemname) == 0) return items_->EndEditCalcItem(row, text, calcItem_);
   rows_.SetModified();
   return CellEditOutcome::Accept();
 }
@@ -288,6 +301,36 @@ int OtherItemEditorModel::CopyRowsToFloors(const CStringArray& chosenNames) {
   if (appended > 0) rows_.SetModified();
   EndRowChange();
   return appended;
+}
+
+CString OtherItemEditorModel::EditItemCharacter(int gridRow, const CharacterEditor& edit) {
+  const int row = gridRow + 1;
+  if (!rows_.ValidRow(row)) return CString();
+  rows_.SetModified();
+  NDataModelDataSet& set = *rows_.DataSet();
+  if (set.GetAsString(F::mainmode, row) != L"1") return CString();
+  const CString qdid = set.GetAsString(F::qdid, row);
+  if (qdid.IsEmpty()) return kNeedBillCodeText;
+  std::unique_ptr<CQZ_StorageDataSet> characteristics = SuiteLibraryLookup::EmptyCharacteristics();
+  NBlob buffer;
+  // A row without characteristics of its own (a new row holds a bare text)
+  // starts from the bill's.
+  const bool own = set.GetBlob(F::itemcharacter, row, buffer) && characteristics->Buffer2DataSet(buffer);
+  if (!own) {
+    NBlob bill;
+    if (library_->BillCharacterBuffer(qdid, bill)) characteristics->Buffer2DataSet(bill);
+  }
+  std::unique_ptr<NDataModelDataSet> variables = SuiteLibraryLookup::BillVariables(qdid);
+  if (!edit || !edit(*characteristics, *variables, qdid)) return CString();
+  NBlob edited;
+  if (characteristics->DataSet2Buffer(edited)) set.SetBlob(F::itemcharacter, row, edited);
+  return CString();
+}
+
+bool OtherItemEditorModel::ApplyRation(WPARAM rationId) { return items_->ApplyRation(rationId); }
+
+bool OtherItemEditorModel::ApplyBill(const wchar_t* billNumber, const wchar_t* nodeCode) {
+  return items_->ApplyBill(billNumber, nodeCode);
 }
 
 }  // namespace otheritems

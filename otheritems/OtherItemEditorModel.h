@@ -13,6 +13,7 @@
 
 #include "otheritems/CellEditOutcome.h"
 #include "otheritems/FloorTree.h"
+#include "otheritems/ItemColumnRules.h"
 #include "otheritems/MainGridEditRules.h"
 #include "otheritems/MainGridPresentation.h"
 #include "otheritems/MainGridSelection.h"
@@ -20,6 +21,7 @@
 #include "otheritems/OtherItemRows.h"
 #include "otheritems/RowClipboard.h"
 #include "otheritems/SubItemPanel.h"
+#include "otheritems/SuiteLibraryLookup.h"
 #include "platform/collections/afxtempl.h"
 
 namespace otheritems {
@@ -31,6 +33,7 @@ inline constexpr const wchar_t* kDeleteFailedText = L"删除出错!";
 inline constexpr const wchar_t* kAskSaveOnExitText = L"是否保存修改过的数据";
 inline constexpr unsigned kAskSaveOnExitFlags = 4;  // yes/no
 inline constexpr const wchar_t* kReportCommand = L"GridReport";
+inline constexpr const wchar_t* kNeedBillCodeText = L"需要设置清单编码";
 
 // The first and last predefined calculation items, which "提取所有" appends.
 inline constexpr int kFirstPredefinedItem = 2;
@@ -105,9 +108,25 @@ class OtherItemEditorModel {
   // the row's sub-items shown. False when the column is read-only (quantity).
   bool EnterMainCell(int gridRow, int column, const CString& field, const CString& cellText);
   const CString& EditStartText() const { return editStartText_; }
-  // End of a main-grid edit of the formula or variable column of grid row
-  // gridRow. Other columns are accepted untouched here.
+  // End of a main-grid edit in grid row gridRow: the formula, variable,
+  // mode, quota code, bill code (against the edit-start text) and
+  // calculation item columns have their rules; others are accepted as typed.
   CellEditOutcome EndEditMainCell(int gridRow, const CString& field, const CString& text);
+
+  // The bill characteristics of a bill row, edited in the suite's editor:
+  // it gets the row's characteristics (the bill's own, values blank, when
+  // the row holds none) and the bill's variables, and answers false on
+  // cancel, which stores nothing. Returns the text to show, empty for none.
+  using CharacterEditor =
+      std::function<bool(CQZ_StorageDataSet& characteristics, NDataModelDataSet& variables, const CString& qdid)>;
+  CString EditItemCharacter(int gridRow, const CharacterEditor& edit);
+
+  // The library picker's messages on the current row: false when they
+  // changed nothing (no current row, bad parameters, an unknown ration).
+  bool ApplyRation(WPARAM rationId);
+  bool ApplyBill(const wchar_t* billNumber, const wchar_t* nodeCode);
+  // The library the item columns look codes up in (the suite's by default).
+  void SetLibrary(LibraryLookup& library);
 
   // Copy, insert, cut, paste, copy to floors.
   void CopyRows();
@@ -130,6 +149,9 @@ class OtherItemEditorModel {
   MainGridSelection selection_;
   SubItemPanel detail_;
   MainGridEditRules rules_;
+  SuiteLibraryLookup suiteLibrary_;
+  LibraryLookup* library_ = &suiteLibrary_;
+  std::unique_ptr<ItemColumnRules> items_;
   RowClipboard clipboard_;
   CalcItemHandler calcItem_;
   std::vector<FloorTreeItem> floorTree_;

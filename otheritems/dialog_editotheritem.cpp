@@ -26,6 +26,9 @@ BEGIN_MESSAGE_MAP(CDialog_EditOtherItem, CAcUiDialog)
   ON_BN_CLICKED(ID_DETAIL_COPY, &CDialog_EditOtherItem::OnBnClickedDetailCopy)
   ON_BN_CLICKED(ID_DETAIL_DELETE, &CDialog_EditOtherItem::OnBnClickedDetailDelete)
   ON_MESSAGE(WM_ACAD_KEEPFOCUS, &CDialog_EditOtherItem::OnAcadKeepFocus)
+  ON_MESSAGE(WM_OTHERITEM_QDRATION, &CDialog_EditOtherItem::OnApplyRationFromQd)
+  ON_MESSAGE(WM_OTHERITEM_QD, &CDialog_EditOtherItem::OnApplyQd)
+  ON_MESSAGE(WM_OTHERITEM_RATION, &CDialog_EditOtherItem::OnApplyRation)
   ON_NOTIFY(qzgrid::kGridNotifyEndEdit, IDC_EDITOTHER_GRID, &CDialog_EditOtherItem::OnGridEndEdit)
   ON_NOTIFY(qzgrid::kGridNotifyCellEnter, IDC_EDITOTHER_GRID, &CDialog_EditOtherItem::OnGridCellEnter)
   ON_NOTIFY(qzgrid::kGridNotifyCellButton, IDC_EDITOTHER_GRID, &CDialog_EditOtherItem::OnGridCellButton)
@@ -36,7 +39,9 @@ BEGIN_MESSAGE_MAP(CDialog_EditOtherItem, CAcUiDialog)
   ON_NOTIFY(qzgrid::kGridNotifyCellButton, IDC_EDITOTHER_DETAILGRID, &CDialog_EditOtherItem::OnDetailGridCellButton)
 END_MESSAGE_MAP()
 
-CDialog_EditOtherItem::CDialog_EditOtherItem(CWnd* parent) : CAcUiDialog(IDD_EDITOTHERITEM, parent), model_(project_) {}
+CDialog_EditOtherItem::CDialog_EditOtherItem(CWnd* parent) : CAcUiDialog(IDD_EDITOTHERITEM, parent), model_(project_) {
+  model_.SetCalcItemHandler([this](int row, int item) { ComputeCalcItem(row, item); });
+}
 
 CDialog_EditOtherItem::~CDialog_EditOtherItem() {
   // The controls go while the model whose sets they show still stands.

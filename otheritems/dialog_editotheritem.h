@@ -14,6 +14,14 @@
 #include "otheritems/SuiteOtherItemProject.h"
 #include "platform/mfc/afxwin.h"
 
+// The library picker's messages to the editor: a quota chosen under a bill
+// (wParam its ration id), a bill item (wParam its bill number, lParam its
+// node code, texts valid during the call), a quota of the quota page
+// (wParam its ration id).
+inline constexpr UINT WM_OTHERITEM_QDRATION = WM_USER + 1;
+inline constexpr UINT WM_OTHERITEM_QD = WM_USER + 2;
+inline constexpr UINT WM_OTHERITEM_RATION = WM_USER + 3;
+
 class CDialog_EditOtherItem : public CAcUiDialog {
  public:
   explicit CDialog_EditOtherItem(CWnd* parent = nullptr);
@@ -53,6 +61,9 @@ class CDialog_EditOtherItem : public CAcUiDialog {
   afx_msg void OnSize(UINT type, int cx, int cy);
   afx_msg void OnClose();
   afx_msg LRESULT OnAcadKeepFocus(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnApplyRationFromQd(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnApplyQd(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnApplyRation(WPARAM wParam, LPARAM lParam);
 
   afx_msg void OnBnClickedAdd();
   afx_msg void OnBnClickedDelete();
@@ -96,6 +107,11 @@ class CDialog_EditOtherItem : public CAcUiDialog {
   // The grids' cursors into the model, before an operation that works on the current row.
   void PullCursors();
   void ReportUnreadableDetail();
+
+  // Items and characteristics (dialog_editotheritem_items.cpp).
+  void ComputeCalcItem(int row, int item);
+  void EditItemCharacter(int gridRow);
+  void AfterPickerMessage(bool changed);
 
   // Leaving (dialog_editotheritem_rows.cpp).
   void ExitEditor();

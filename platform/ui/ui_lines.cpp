@@ -1,5 +1,6 @@
 #include "platform/ui/ui_lines.h"
 
+#include <cstdint>
 #include <cwctype>
 
 #include "platform/mfc/dialog.h"
@@ -10,7 +11,7 @@
 namespace qzplat {
 namespace {
 
-const wchar_t* const kWindowVerbs[] = {L"ok", L"cancel", L"close", L"key", L"size"};
+const wchar_t* const kWindowVerbs[] = {L"ok", L"cancel", L"close", L"key", L"size", L"send"};
 
 bool IsWindowVerb(const std::wstring& verb) {
   for (const wchar_t* v : kWindowVerbs)
@@ -31,8 +32,44 @@ bool ParseInt(const std::wstring& s, long long& v) {
   return true;
 }
 
-UiActionError WindowAction(CWnd& window, const std::vector<std::wstring>& words) {
+// A message number: decimal, or WM_USER with an optional +offset.
+bool ParseMessage(const std::wstring& word, UINT& message) {
+  long long v = 0;
+  if (ParseInt(word, v)) {
+    if (v < 0 || v > 0xFFFF) return false;
+    message = static_cast<UINT>(v);
+    return true;
+  }
+  const std::wstring user = L"WM_USER";
+  if (word.compare(0, user.size(), user) != 0) return false;
+  if (word.size() == user.size()) {
+    message = WM_USER;
+    return true;
+  }
+  if (word[user.size()] != L'+' || !ParseInt(word.substr(user.size() + 1), v) || v < 0 || v > 0x7BFF) return false;
+  message = WM_USER + static_cast<UINT>(v);
+  return true;
+}
+
+// send <message> [wParam [lParam]]: a number as it is; a quoted word, or
+// one that is no number, as a pointer to its text, valid during the call.
+UiActionError SendAction(CWnd& window, const std::vector<std::wstring>& words, const std::vector<bool>& quoted) {
+  UINT message = 0;
+  if (words.size() < 2 || words.size() > 4 || !ParseMessage(words[1], message))
+    return L"\"send\" takes a message (a number or WM_USER+n) and up to two parameters";
+  std::intptr_t params[2] = {0, 0};
+  for (std::size_t i = 2; i < words.size(); ++i) {
+    long long v = 0;
+    const bool text = (i < quoted.size() && quoted[i]) || !ParseInt(words[i], v);
+    params[i - 2] = text ? reinterpret_cast<std::intptr_t>(words[i].c_str()) : static_cast<std::intptr_t>(v);
+  }
+  window.SendMessage(message, static_cast<WPARAM>(params[0]), static_cast<LPARAM>(params[1]));
+  return {};
+}
+
+UiActionError WindowAction(CWnd& window, const std::vector<std::wstring>& words, const std::vector<bool>& quoted) {
   const std::wstring& verb = words[0];
+  if (verb == L"send") return SendAction(window, words, quoted);
   HWND h = window.m_hWnd;
   if (verb == L"ok" || verb == L"cancel") {
     if (words.size() != 1) return L"\"" + verb + L"\" takes no arguments";
@@ -66,7 +103,14 @@ UiActionError WindowAction(CWnd& window, const std::vector<std::wstring>& words)
 }  // namespace
 
 bool SplitUiLine(const std::wstring& line, std::vector<std::wstring>& words, std::wstring& error) {
+  std::vector<bool> quoted;
+  return SplitUiLineQuoted(line, words, quoted, error);
+}
+
+bool SplitUiLineQuoted(const std::wstring& line, std::vector<std::wstring>& words, std::vector<bool>& quoted,
+                       std::wstring& error) {
   words.clear();
+  quoted.clear();
   std::size_t i = 0;
   while (i < line.size()) {
     const wchar_t c = line[i];
@@ -108,6 +152,7 @@ bool SplitUiLine(const std::wstring& line, std::vector<std::wstring>& words, std
       while (i < line.size() && line[i] != L' ' && line[i] != L'\t' && line[i] != L'\r') word += line[i++];
     }
     words.push_back(std::move(word));
+    quoted.push_back(c == L'"');
   }
   return true;
 }
@@ -137,11 +182,15 @@ CWnd* FindUiControl(CWnd& window, const std::wstring& word, std::wstring& error)
 }
 
 UiActionError PerformUiWords(CWnd& window, const std::vector<std::wstring>& words) {
+  return PerformUiWords(window, words, {});
+}
+
+UiActionError PerformUiWords(CWnd& window, const std::vector<std::wstring>& words, const std::vector<bool>& quoted) {
   if (words.empty()) return L"an empty action";
   if (!::IsWindow(window.m_hWnd)) return L"the window is closed";
   std::wstring why;
   if (!wm::CanTakeInput(window.m_hWnd, why)) return L"the window takes no input: " + why;
-  if (IsWindowVerb(words[0])) return WindowAction(window, words);
+  if (IsWindowVerb(words[0])) return WindowAction(window, words, quoted);
   if (words.size() < 2) return L"\"" + words[0] + L"\" needs a control";
   std::wstring error;
   CWnd* control = FindUiControl(window, words[1], error);
@@ -153,9 +202,10 @@ UiActionError PerformUiWords(CWnd& window, const std::vector<std::wstring>& word
 
 UiActionError PerformUiLine(CWnd& window, const std::wstring& line) {
   std::vector<std::wstring> words;
+  std::vector<bool> quoted;
   std::wstring error;
-  if (!SplitUiLine(line, words, error)) return error;
-  return PerformUiWords(window, words);
+  if (!SplitUiLineQuoted(line, words, quoted, error)) return error;
+  return PerformUiWords(window, words, quoted);
 }
 
 }  // namespace qzplat

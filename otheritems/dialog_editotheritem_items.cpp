@@ -1,0 +1,48 @@
+// The calculation items, the bill characteristics and the library picker's
+// messages: each hands its work to the model and shows the rows again.
+#include "otheritems/CalcItemTable.h"
+#include "otheritems/dialog_editotheritem.h"
+#include "otheritems/editor_not_available.h"
+#include "suite/qzprojdata/messagebox/UIFunction_MessageBox.h"
+#include "suite/qzuikit/ui/CQzCommonUIInterface.h"
+
+void CDialog_EditOtherItem::ComputeCalcItem(int, int item) {
+  // The row stands with its number; its value comes with the item's calculation.
+  otheritems::PrintEditorFeatureNotAvailable(otheritems::CalcItemOperationName(item));
+}
+
+void CDialog_EditOtherItem::EditItemCharacter(int gridRow) {
+  const CString message = model_.EditItemCharacter(
+      gridRow, [](CQZ_StorageDataSet& characteristics, NDataModelDataSet& variables, const CString& qdid) {
+        return CQzCommonUIInterface::GetInPutFromDlg_QDDE_XMTZ(&characteristics, &variables, qdid) != 0;
+      });
+  if (!message.IsEmpty()) UIFunction::QZMessageBox(message, L"", MB_OK);
+}
+
+void CDialog_EditOtherItem::AfterPickerMessage(bool changed) {
+  if (!changed) return;
+  ShowDetail();
+  m_gridMain.Redraw();
+}
+
+LRESULT CDialog_EditOtherItem::OnApplyRationFromQd(WPARAM wParam, LPARAM) {
+  FinishEdits();
+  PullCursors();
+  AfterPickerMessage(model_.ApplyRation(wParam));
+  return 0;
+}
+
+LRESULT CDialog_EditOtherItem::OnApplyQd(WPARAM wParam, LPARAM lParam) {
+  FinishEdits();
+  PullCursors();
+  AfterPickerMessage(
+      model_.ApplyBill(reinterpret_cast<const wchar_t*>(wParam), reinterpret_cast<const wchar_t*>(lParam)));
+  return 0;
+}
+
+LRESULT CDialog_EditOtherItem::OnApplyRation(WPARAM wParam, LPARAM) {
+  FinishEdits();
+  PullCursors();
+  AfterPickerMessage(model_.ApplyRation(wParam));
+  return 0;
+}
