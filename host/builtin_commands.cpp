@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "host/line_command.h"
 #include "platform/acad/ed/command_line.h"
 #include "platform/acad/ed/command_stack.h"
 #include "platform/acad/host_console.h"
@@ -39,6 +40,7 @@ void AddBuiltinCommands(const std::wstring& moduleDir, bool& quit) {
   line.AddBuiltIn(L"HOSTUNLOAD", [moduleDir](const std::vector<std::wstring>& args) {
     acrxDynamicLinker->unloadModule(ModulePath(moduleDir, args).c_str(), true);
   });
+  line.AddBuiltIn(L"LINE", RunLineCommand);
   line.AddBuiltIn(L"QUIT", [&quit](const std::vector<std::wstring>&) { quit = true; });
 }
 

@@ -1,6 +1,7 @@
 // The two grids' notifications and the sub-item buttons: cell entry and
 // end of edit go to the model, which says whether the column may be typed
 // into and whether an edit stands.
+#include "otheritems/EditorPick.h"
 #include "otheritems/MainGridColumns.h"
 #include "otheritems/dialog_editotheritem.h"
 #include "otheritems/editor_not_available.h"
@@ -32,25 +33,55 @@ void CDialog_EditOtherItem::OnGridCellEnter(NMHDR* header, LRESULT* result) {
   const NM_GRIDVIEW& nm = GridNotice(header);
   if (m_gridDetail.IsEditing()) m_gridDetail.EndEditing();
   const CString field = m_gridMain.GetColumnCaption(nm.iColumn);
-  const bool typed = model_.EnterMainCell(nm.iRow, nm.iColumn, field, nm.pszText) && !otheritems::HasOwnCellEditor(field);
+  const bool typed = model_.EnterMainCell(nm.iRow, nm.iColumn, field, nm.pszText ? nm.pszText : L"") &&
+                     !otheritems::HasOwnCellEditor(field);
   m_gridMain.SetColumnEditable(nm.iColumn, typed ? TRUE : FALSE);
+  // The entered row's sub-items are shown before the characteristics
+  // editor opens, so that they are shown whatever it answers.
   ShowDetail();
+  if (field.CompareNoCase(F::itemcharacter) == 0) EditItemCharacter(nm.iRow);
   m_gridMain.Redraw();
 }
 
 void CDialog_EditOtherItem::OnGridEndEdit(NMHDR* header, LRESULT* result) {
   const NM_GRIDVIEW& nm = GridNotice(header);
+  if (!nm.pszText) {
+    *result = qzgrid::kGridRejectEdit;
+    return;
+  }
   *result = Answer(model_.EndEditMainCell(nm.iRow, m_gridMain.GetColumnCaption(nm.iColumn), nm.pszText));
+  // A new calculation item changes the sub-items and whether they can be edited.
+  ShowDetail();
   m_gridMain.Redraw();
   ShowSelectedSum();
 }
 
+// The formula cell's button: the value picked in the drawing goes into the
+// formula through the end-of-edit rules; a formula they refuse is not kept,
+// so the stored formula stays as it was.
 void CDialog_EditOtherItem::OnGridCellButton(NMHDR* header, LRESULT* result) {
   *result = 0;
   if (!m_gridMain.GetDataSet(1)) return;
+  model_.Rows().SetModified();
   m_gridMain.CancelEditing();
-  if (m_gridMain.GetColumnCaption(GridNotice(header).iColumn).CompareNoCase(F::transformula) == 0)
-    otheritems::PrintEditorFeatureNotAvailable(L"选择CAD对象计算");
+  const NM_GRIDVIEW& nm = GridNotice(header);
+  if (m_gridMain.GetColumnCaption(nm.iColumn).CompareNoCase(F::transformula) != 0) return;
+  const int row = nm.iRow + 1;
+  if (!model_.Rows().ValidRow(row)) return;
+  BeginEditorCommand();
+  AcDbObjectIdArray ids;
+  CString value;
+  if (!otheritems::PickMainGridObjects(ids) ||
+      !otheritems::ChoosePickedValue(otheritems::MeasureMainGridPick(ids), value)) {
+    CompleteEditorCommand(TRUE);
+    return;
+  }
+  const CString formula =
+      otheritems::AppendPickedValue(model_.Rows().DataSet()->GetAsString(F::transformula, row), value);
+  CompleteEditorCommand(TRUE);
+  Answer(model_.EndEditMainCell(nm.iRow, F::transformula, formula));
+  m_gridMain.Redraw();
+  ShowSelectedSum();
 }
 
 void CDialog_EditOtherItem::OnDetailGridCellEnter(NMHDR* header, LRESULT* result) {
@@ -75,12 +106,36 @@ void CDialog_EditOtherItem::OnDetailGridEndEdit(NMHDR* header, LRESULT* result) 
   ShowSelectedSum();
 }
 
+// A sub-item formula cell's button: the picked value is appended to the
+// sub-item's formula and the sum goes to the row. A selection that picks
+// nothing or is cancelled changes nothing.
 void CDialog_EditOtherItem::OnDetailGridCellButton(NMHDR* header, LRESULT* result) {
   *result = 0;
   if (!m_gridDetail.GetDataSet(1)) return;
+  model_.Rows().SetModified();
   m_gridDetail.CancelEditing();
-  if (m_gridDetail.GetColumnCaption(GridNotice(header).iColumn).CompareNoCase(F::transformula) == 0)
-    otheritems::PrintEditorFeatureNotAvailable(L"选择CAD对象计算");
+  const NM_GRIDVIEW& nm = GridNotice(header);
+  otheritems::SubItemPanel& detail = model_.Detail();
+  detail.SetCursor(nm.iRow, nm.iColumn);
+  if (m_gridDetail.GetColumnCaption(nm.iColumn).CompareNoCase(F::transformula) == 0) {
+    BeginEditorCommand();
+    CString value;
+    const otheritems::SubItemPickOutcome picked = otheritems::PickSubItemValue(value);
+    CompleteEditorCommand(TRUE);
+    if (picked == otheritems::SubItemPickOutcome::NoSelection) return;
+    const int sub = nm.iRow + 1;
+    if (picked == otheritems::SubItemPickOutcome::Chosen && sub >= 1 && sub <= detail.Count()) {
+      const CString formula =
+          otheritems::AppendPickedValue(detail.DataSet()->GetAsString(F::transformula, sub), value);
+      Answer(detail.OnDetailGridEndEdit(F::transformula, &formula));
+    } else {
+      Answer(detail.OnDetailGridEndEdit(F::transformula, nullptr));
+    }
+  }
+  detail.ApplyDetailToRow();
+  m_gridDetail.Redraw();
+  m_gridMain.Redraw();
+  ShowSelectedSum();
 }
 
 void CDialog_EditOtherItem::AddDetailRow() {

@@ -89,9 +89,8 @@ void CDialog_EditOtherItem::OnBnClickedExtractAll() {
     SayFailure(message);
     return;
   }
+  // The rows stand; each item has said whether it could compute its row.
   ShowRows();
-  // The rows stand; their values come with the item calculations.
-  otheritems::PrintEditorFeatureNotAvailable(L"预定义计算项目的计算");
 }
 
 void CDialog_EditOtherItem::OnBnClickedMoveUp() {

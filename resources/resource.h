@@ -48,3 +48,23 @@
 #define IDC_COPY2FLOOR_TREE 356
 #define IDC_COPY2FLOOR_ALL 354
 #define IDC_COPY2FLOOR_NONE 355
+
+// Dialog 243: the result chooser of a pick (length, area or volume).
+#define IDD_DIALOG_SELECTRESULT 243
+#define IDC_TAKE_LENGTH 385
+#define IDC_TAKE_AREA 386
+#define IDC_TAKE_VOLUME 384
+#define IDC_RESULT_LENGTH 387
+#define IDC_RESULT_AREA 388
+#define IDC_RESULT_VOLUME 389
+
+// Dialog 213: one number for a calculation item (a backfill thickness by default).
+#define IDD_DLG_HTUHD 213
+#define IDC_HTUHD_LABEL 239
+#define IDC_HTUHD_VALUE 219
+#define IDC_HTUHD_UNIT 240
+
+// Dialog 214: bill quantities or consumption quantities.
+#define IDD_DLG_SELECT_QDDE 214
+#define IDC_QDDE_BILL 220
+#define IDC_QDDE_CONSUMPTION 221
