@@ -1,5 +1,6 @@
 #include "otheritems/GridCtrlEditOtherItemDetail.h"
 
+#include "otheritems/PopupAtCursor.h"
 #include "otheritems/dialog_editotheritem.h"
 #include "platform/mfc/afxwin.h"
 #include "resources/resource.h"
@@ -23,11 +24,7 @@ void CGridCtrlEditOtherItemDetail::OnRButtonDown(UINT, CPoint) {
   if (!menu.LoadMenu(IDR_MENU_EDITOTHERITEM)) return;
   CMenu* popup = menu.GetSubMenu(1);
   if (!popup) return;
-  ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
-  ::ShowCursor(TRUE);
-  POINT at{};
-  ::GetCursorPos(&at);
-  popup->TrackPopupMenu(TPM_LEFTALIGN, at.x, at.y, this);
+  otheritems::TrackPopupAtCursor(*popup, this);
   menu.DestroyMenu();
 }
 

@@ -1,5 +1,6 @@
 #include "otheritems/GridCtrlForEditOtherItem.h"
 
+#include "otheritems/PopupAtCursor.h"
 #include "otheritems/OtherItemEditorModel.h"
 #include "otheritems/dialog_editotheritem.h"
 #include "platform/mfc/afxwin.h"
@@ -72,11 +73,7 @@ void CGridCtrlForEditOtherItem::OnRButtonDown(UINT, CPoint) {
   const otheritems::PopupGreying greying = model_->PopupState();
   popup->EnableMenuItem(otheritems::kMenuCut, MF_BYCOMMAND | (greying.cutGreyed ? MF_GRAYED : MF_ENABLED));
   popup->EnableMenuItem(otheritems::kMenuPaste, MF_BYCOMMAND | (greying.pasteGreyed ? MF_GRAYED : MF_ENABLED));
-  ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
-  ::ShowCursor(TRUE);
-  POINT at{};
-  ::GetCursorPos(&at);
-  popup->TrackPopupMenu(TPM_LEFTALIGN, at.x, at.y, this);
+  otheritems::TrackPopupAtCursor(*popup, this);
   menu.DestroyMenu();
 }
 
