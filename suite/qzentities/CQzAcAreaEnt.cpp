@@ -1,5 +1,7 @@
 #include "suite/qzentities/CQzAcAreaEnt.h"
 
+#include "suite/qzentities/QzBulgeVertices.h"
+
 ACRX_DEFINE_MEMBERS(CQzAcAreaEnt, CQzAcEntity)
 ACRX_DEFINE_MEMBERS(CQzAcBan, CQzAcAreaEnt)
 ACRX_DEFINE_MEMBERS(CQzAcMtjc, CQzAcAreaEnt)
@@ -43,16 +45,7 @@ int CQzAcAreaEnt::GetBound(AcDbPolyline& outline) const {
 Acad::ErrorStatus CQzAcAreaEnt::transformBy(const AcGeMatrix3d& m) {
   QZ_ASSERT_WRITE();
   if (!IsPlanTransform(m)) return Acad::eCannotScaleNonUniformly;
-  AcGeVector3d x = AcGeVector3d::kXAxis, y = AcGeVector3d::kYAxis;
-  x.transformBy(m);
-  y.transformBy(m);
-  const bool flips = x.crossProduct(y).z < 0.0;
-  for (std::size_t i = 0; i < points_.size(); ++i) {
-    AcGePoint3d p(points_[i].x, points_[i].y, 0.0);
-    p.transformBy(m);
-    points_[i].set(p.x, p.y);
-    if (flips) bulges_[i] = -bulges_[i];
-  }
+  QzTransformBulgeVertices(points_, bulges_, m);
   return Acad::eOk;
 }
 
@@ -60,11 +53,7 @@ Acad::ErrorStatus CQzAcAreaEnt::dwgOutFields(AcDbDwgFiler* filer) const {
   if (CQzAcEntity::dwgOutFields(filer) != Acad::eOk) return filer->filerStatus();
   filer->writeInt32(kQzEntityVersion);
   filer->writeDouble(thickness_);
-  filer->writeInt32(static_cast<Adesk::Int32>(points_.size()));
-  for (std::size_t i = 0; i < points_.size(); ++i) {
-    filer->writePoint2d(points_[i]);
-    filer->writeDouble(bulges_[i]);
-  }
+  QzWriteBulgeVertices(filer, points_, bulges_);
   return filer->filerStatus();
 }
 
@@ -72,16 +61,10 @@ Acad::ErrorStatus CQzAcAreaEnt::dwgInFields(AcDbDwgFiler* filer) {
   if (CQzAcEntity::dwgInFields(filer) != Acad::eOk || QzReadEntityVersion(filer) != Acad::eOk)
     return filer->filerStatus();
   double thickness = 0.0;
-  Adesk::Int32 n = 0;
   filer->readDouble(&thickness);
-  if (filer->readCount(&n, 2) != Acad::eOk) return filer->filerStatus();
-  std::vector<AcGePoint2d> pts(static_cast<std::size_t>(n));
-  std::vector<double> bulges(static_cast<std::size_t>(n));
-  for (Adesk::Int32 i = 0; i < n; ++i) {
-    filer->readPoint2d(&pts[static_cast<std::size_t>(i)]);
-    filer->readDouble(&bulges[static_cast<std::size_t>(i)]);
-  }
-  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  std::vector<AcGePoint2d> pts;
+  std::vector<double> bulges;
+  if (!QzReadBulgeVertices(filer, pts, bulges)) return filer->filerStatus();
   thickness_ = thickness;
   points_ = std::move(pts);
   bulges_ = std::move(bulges);
