@@ -2,6 +2,7 @@
 
 #include "platform/text/crt.h"
 #include "suite/qzgrid/CVirtualGridCtrl.h"
+#include "suite/qzgrid/grid_parent_notify.h"
 #include "suite/qzgrid/grid_ui_args.h"
 
 namespace {
@@ -182,16 +183,7 @@ void CTreeGridCtrl::OnFixedRowClicked(int row, int column) {
 }
 
 LRESULT CTreeGridCtrl::OnTreeGridEvent(const qztreegrid::TreeGridEvent& event) {
-  CWnd* parent = m_hWnd ? GetParent() : nullptr;
-  if (!parent) return 0;
-  NM_GRIDVIEW nm;
-  nm.hdr.hwndFrom = m_hWnd;
-  nm.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
-  nm.hdr.code = event.code;
-  nm.iRow = event.row;
-  nm.iColumn = event.column;
-  nm.pszText = event.text.GetString();
-  return parent->SendMessage(WM_NOTIFY, static_cast<WPARAM>(nm.hdr.idFrom), reinterpret_cast<LPARAM>(&nm));
+  return qzgrid::NotifyGridParent(*this, event.code, event.row, event.column, event.text);
 }
 
 CCellID CTreeGridCtrl::GetCellFromPt(CPoint point) const {
