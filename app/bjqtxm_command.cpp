@@ -1,6 +1,6 @@
 // BJQTXM: the other-items editor, routed by the edition the suite runs as.
 #include "app/command_bodies.h"
-#include "app/doc_resource_scope.h"
+#include "common/DocResourceScope.h"
 #include "app/other_item_editor_slot.h"
 #include "suite/qzcomps/CQZUI_Context.h"
 #include "suite/qzdrawer/CUIControl_Function.h"

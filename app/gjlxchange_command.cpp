@@ -1,6 +1,6 @@
 // QzGjLxChange: the component-type change.
 #include "app/command_bodies.h"
-#include "app/doc_resource_scope.h"
+#include "common/DocResourceScope.h"
 #include "suite/qzquantui/uifunction/SL_UIFunction.h"
 #include "tools/dialog_gjlxchange.h"
 

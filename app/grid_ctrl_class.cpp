@@ -1,6 +1,6 @@
 #include "app/grid_ctrl_class.h"
 
-#include "app/module_globals.h"
+#include "common/ModuleGlobals.h"
 #include "platform/afx_module/resource_exception.h"
 #include "platform/mfc/winuser.h"
 

@@ -1,6 +1,6 @@
 // HFXJC and HFXJC_F: the legality check.
 #include "app/command_bodies.h"
-#include "app/doc_resource_scope.h"
+#include "common/DocResourceScope.h"
 #include "legality/dialog_gj_hfjc_choose.h"
 #include "legality/dialog_hfjc_choose.h"
 #include "suite/qzcomps/CQZUI_Context.h"

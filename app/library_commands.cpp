@@ -1,6 +1,6 @@
 // QZDEWEIHU and QZQDWEIHU: the quota and bill library editors.
 #include "app/command_bodies.h"
-#include "app/doc_resource_scope.h"
+#include "common/DocResourceScope.h"
 #include "library/dialog_dewh.h"
 #include "library/dialog_qdwh.h"
 #include "suite/qzprojdb/CAccessProject_ProjectInfoTable.h"

@@ -2,7 +2,7 @@
 
 #include "app/command_table.h"
 #include "app/grid_ctrl_class.h"
-#include "app/module_globals.h"
+#include "common/ModuleGlobals.h"
 #include "app/operate_variable_release.h"
 #include "app/other_item_editor_slot.h"
 #include "legality/dialog_hfjc_gj.h"

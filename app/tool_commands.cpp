@@ -1,6 +1,6 @@
 // The component tools that a command hands over to at once.
 #include "app/command_bodies.h"
-#include "app/doc_resource_scope.h"
+#include "common/DocResourceScope.h"
 #include "modelcheck/ui/cloud_check.h"
 #include "tools/cpmd_logic.h"
 #include "tools/dialog_floor_gjcz.h"

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "app/remove_duplicates.h"
+#include "common/RemoveDuplicates.h"
 
 namespace {
 

@@ -15,3 +15,11 @@ if(QZ_SANITIZE)
   add_compile_options(-fsanitize=${_qz_san} -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${_qz_san})
 endif()
+
+# A folder of the module: its .cpp files join the module's library. The one
+# CMakeLists.txt of every module folder calls this and nothing else.
+function(qz_module_folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "arx_exports\\.cpp$")
+  target_sources(qzmodule PRIVATE ${sources})
+endfunction()

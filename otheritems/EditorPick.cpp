@@ -1,6 +1,6 @@
 #include "otheritems/EditorPick.h"
 
-#include "app/doc_resource_scope.h"
+#include "common/DocResourceScope.h"
 #include "otheritems/QzOtherItem_Common.h"
 #include "otheritems/dialog_selectresult.h"
 #include "platform/acad/ed/adscodes.h"

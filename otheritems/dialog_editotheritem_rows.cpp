@@ -3,7 +3,7 @@
 #include "otheritems/DlgCopy2Floor.h"
 #include "otheritems/dialog_editotheritem.h"
 #include "otheritems/editor_not_available.h"
-#include "app/doc_resource_scope.h"
+#include "common/DocResourceScope.h"
 #include "suite/qzprojdata/messagebox/UIFunction_MessageBox.h"
 #include "suite/qzquantui/uifunction/SL_UIFunction.h"
 

@@ -68,3 +68,51 @@
 #define IDD_DLG_SELECT_QDDE 214
 #define IDC_QDDE_BILL 220
 #define IDC_QDDE_CONSUMPTION 221
+
+
+// ==== calculation items ====
+
+
+// ==== end of calculation items ====
+
+
+// ==== reports ====
+
+
+// ==== end of reports ====
+
+
+// ==== library maintenance ====
+
+
+// ==== end of library maintenance ====
+
+
+// ==== legality check ====
+
+
+// ==== end of legality check ====
+
+
+// ==== block components and copy ====
+
+
+// ==== end of block components and copy ====
+
+
+// ==== component type change, attributes, reference ====
+
+
+// ==== end of component type change, attributes, reference ====
+
+
+// ==== model check engine ====
+
+
+// ==== end of model check engine ====
+
+
+// ==== model check windows ====
+
+
+// ==== end of model check windows ====

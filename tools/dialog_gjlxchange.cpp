@@ -1,6 +1,6 @@
 #include "tools/dialog_gjlxchange.h"
 
-#include "app/not_available.h"
+#include "common/NotAvailable.h"
 
 // Until the dialog lands, it says so and ends as cancelled.
 INT_PTR CDialog_GjLxChange::DoModal() {

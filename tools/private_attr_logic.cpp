@@ -1,6 +1,6 @@
 #include "tools/private_attr_logic.h"
 
-#include "app/not_available.h"
+#include "common/NotAvailable.h"
 
 // Until the private attributes land, the command only says so.
 void CPrivateAttrLogic::AdjustPrivateAttr() { PrintCommandNotAvailable(L"DOCMD_PRIVATEATTRTZ"); }

@@ -1,6 +1,6 @@
 #include "tools/quantity_check_db.h"
 
-#include "app/not_available.h"
+#include "common/NotAvailable.h"
 
 // Until the region check lands, the command only says so.
 void BuildQuantityCheckDb() { PrintCommandNotAvailable(L"QYGJJY"); }

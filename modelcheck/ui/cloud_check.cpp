@@ -1,6 +1,6 @@
 #include "modelcheck/ui/cloud_check.h"
 
-#include "app/not_available.h"
+#include "common/NotAvailable.h"
 
 namespace {
 CCloudCheck* g_cloudCheck = nullptr;

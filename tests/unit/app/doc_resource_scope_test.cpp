@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "app/doc_resource_scope.h"
-#include "app/module_globals.h"
+#include "common/DocResourceScope.h"
+#include "common/ModuleGlobals.h"
 #include "platform/acad/docman/doc_manager.h"
 #include "platform/afx_module/module_registry.h"
 

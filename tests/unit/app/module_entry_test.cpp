@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/command_table.h"
-#include "app/module_globals.h"
+#include "common/ModuleGlobals.h"
 #include "app_test_support.h"
 #include "platform/acad/ed/command_stack.h"
 #include "platform/afx_module/acui_init.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/remove_duplicates.h"
+#include "common/RemoveDuplicates.h"
 
 namespace {
 

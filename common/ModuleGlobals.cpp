@@ -1,4 +1,4 @@
-#include "app/module_globals.h"
+#include "common/ModuleGlobals.h"
 
 HINSTANCE g_hModuleInstance = nullptr;
 AFX_EXTENSION_MODULE g_extensionModule;

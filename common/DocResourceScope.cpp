@@ -1,6 +1,6 @@
-#include "app/doc_resource_scope.h"
+#include "common/DocResourceScope.h"
 
-#include "app/module_globals.h"
+#include "common/ModuleGlobals.h"
 #include "platform/acad/docman/doc_manager.h"
 
 CDocResourceScope::CDocResourceScope() : armed_(true) { acDocManager->pushResourceHandle(g_hModuleInstance); }

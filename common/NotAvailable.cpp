@@ -1,4 +1,4 @@
-#include "app/not_available.h"
+#include "common/NotAvailable.h"
 
 #include "platform/acad/ed/acut_printf.h"
 

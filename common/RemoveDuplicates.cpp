@@ -1,4 +1,4 @@
-#include "app/remove_duplicates.h"
+#include "common/RemoveDuplicates.h"
 
 #include <unordered_set>
 
