@@ -1,6 +1,6 @@
 #include "app/command_guard.h"
 
-#include "platform/acad/ed/structured_exception.h"
+#include "platform/acad/rx/structured_exception.h"
 #include "suite/qzarxcore/CGUtilDb.h"
 #include "suite/qzshared/trycatch/CQZTryCatch.h"
 

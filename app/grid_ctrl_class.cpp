@@ -2,7 +2,7 @@
 
 #include "common/ModuleGlobals.h"
 #include "platform/afx_module/resource_exception.h"
-#include "platform/mfc/winuser.h"
+#include "platform/win/winuser.h"
 
 void RegisterGridCtrlClass() {
   WNDCLASSW wc;

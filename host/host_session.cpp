@@ -82,7 +82,7 @@ int RunHost(const HostOptions& options) {
   bool quit = false;
   AddBuiltinCommands(paths.programDir, quit);
   AddPlanCommand();
-  AddTestDialogCommand();
+  AddTestDialogCommand(paths.programDir);
   const std::wstring module = (std::filesystem::path(paths.programDir) / kModuleFileName).wstring();
   acrxDynamicLinker->loadModule(module.c_str(), false);
 

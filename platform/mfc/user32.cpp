@@ -9,7 +9,7 @@
 #include "platform/mfc/window_manager.h"
 #include "platform/mfc/wnd.h"
 #include "platform/thread/ui_thread.h"
-#include "platform/ui/ui_driver.h"
+#include "platform/ui_driver/ui_driver.h"
 
 using qzplat::CallOnUiThread;
 using qzplat::wm::Dispatch;

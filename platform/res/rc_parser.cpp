@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/mfc/commctrl.h"
+#include "platform/win/commctrl.h"
 #include "platform/res/rc_constants.h"
 #include "platform/res/rc_lexer.h"
 #include "platform/text/crt.h"

@@ -8,7 +8,7 @@
 // Rows in these notifications are grid rows counted from 0 below the fixed
 // header row, so data-set row = row + 1; columns count from 0.
 #pragma once
-#include "platform/mfc/winuser.h"
+#include "platform/win/winuser.h"
 #include "platform/win/windef.h"
 
 // What a grid's WM_NOTIFY carries (lParam points to it; hdr.code is the

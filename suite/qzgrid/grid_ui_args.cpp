@@ -1,6 +1,6 @@
 #include "suite/qzgrid/grid_ui_args.h"
 
-#include "platform/mfc/winuser.h"
+#include "platform/win/winuser.h"
 #include "platform/text/crt.h"
 
 namespace qzgrid {

@@ -2,7 +2,7 @@
 // ones (DFC_BUTTON, DFCS_BUTTONCHECK, DFCS_BUTTONPUSH, DFCS_CHECKED,
 // DFCS_INACTIVE) come from the platform; the button cells also know these.
 #pragma once
-#include "platform/mfc/wingdi.h"
+#include "platform/win/wingdi.h"
 #include "platform/win/windef.h"
 
 namespace qztreegrid {

@@ -5,7 +5,7 @@
 //
 // Rows are grid rows: row 0 is the header and row r shows data-set row r.
 #pragma once
-#include "platform/mfc/commctrl.h"
+#include "platform/win/commctrl.h"
 
 namespace qztreegrid {
 

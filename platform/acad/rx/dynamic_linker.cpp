@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/acad/ed/structured_exception.h"
+#include "platform/acad/rx/structured_exception.h"
 #include "platform/acad/host_console.h"
 #include "platform/afx_module/dll_entry.h"
 #include "platform/afx_module/module_registry.h"

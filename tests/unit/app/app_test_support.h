@@ -20,7 +20,7 @@
 #include "platform/afx_module/module_registry.h"
 #include "platform/res/module_resources.h"
 #include "platform/afx_module/ole_init.h"
-#include "platform/ui/ui_driver.h"
+#include "platform/ui_driver/ui_driver.h"
 #include "suite/qzcomps/CQZUI_Context.h"
 #include "suite/qzprojdb/CAccessProject_ProjectInfoTable.h"
 #include "suite/qzprojdb/ProjectInfoMacro.h"

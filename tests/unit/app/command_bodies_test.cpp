@@ -6,7 +6,7 @@
 #include "platform/acad/docman/doc_manager.h"
 #include "app_test_support.h"
 #include "platform/acad/ed/command_stack.h"
-#include "platform/acad/ed/structured_exception.h"
+#include "platform/acad/rx/structured_exception.h"
 #include "suite/qzdrawer/CUIControl_Function.h"
 #include "suite/qzshared/trycatch/CQZTryCatch.h"
 

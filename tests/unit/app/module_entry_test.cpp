@@ -6,7 +6,7 @@
 #include "platform/acad/ed/command_stack.h"
 #include "platform/afx_module/acui_init.h"
 #include "platform/afx_module/extension_module.h"
-#include "platform/mfc/winuser.h"
+#include "platform/win/winuser.h"
 #include "suite/qzarxcore/version/QzArxVersion.h"
 
 namespace {

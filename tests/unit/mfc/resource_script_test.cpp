@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/mfc/commctrl.h"
+#include "platform/win/commctrl.h"
 #include "platform/res/rc_parser.h"
 #include "platform/text/encoding.h"
 #include "tests/unit/mfc/ui_test_support.h"

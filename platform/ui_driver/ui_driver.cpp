@@ -1,4 +1,4 @@
-#include "platform/ui/ui_driver.h"
+#include "platform/ui_driver/ui_driver.h"
 
 namespace qzplat {
 namespace {

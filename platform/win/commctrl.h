@@ -2,7 +2,7 @@
 // messages, notification codes and structures of the tree view, list view,
 // tab control, progress bar, header and image lists.
 #pragma once
-#include "platform/mfc/winuser.h"
+#include "platform/win/winuser.h"
 
 // Window class names.
 inline constexpr const wchar_t* WC_TREEVIEWW = L"SysTreeView32";

@@ -6,7 +6,7 @@
 #pragma once
 #include <string>
 
-#include "platform/mfc/winuser.h"
+#include "platform/win/winuser.h"
 
 struct LOGFONTW {
   LONG lfHeight = 0;

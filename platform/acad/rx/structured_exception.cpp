@@ -1,4 +1,4 @@
-#include "platform/acad/ed/structured_exception.h"
+#include "platform/acad/rx/structured_exception.h"
 
 #include <exception>
 
