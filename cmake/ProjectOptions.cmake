@@ -59,6 +59,6 @@ endif()
 # CMakeLists.txt of every module folder calls this and nothing else.
 function(qz_module_folder)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "arx_exports\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "ArxExports\\.cpp$")
   target_sources(qzmodule PRIVATE ${sources})
 endfunction()

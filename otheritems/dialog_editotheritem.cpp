@@ -3,7 +3,7 @@
 #include "platform/acad/ed/acut_printf.h"
 #include "platform/mfc/afxwin.h"
 #include "resources/resource.h"
-#include "suite/qzgrid/grid_notify.h"
+#include "suite/qzgrid/GridNotify.h"
 #include "suite/qzprojdata/gridface/CGridFaceManager.h"
 #include "suite/qzprojdata/messagebox/UIFunction_MessageBox.h"
 

@@ -5,7 +5,7 @@
 #include "otheritems/MainGridColumns.h"
 #include "otheritems/dialog_editotheritem.h"
 #include "otheritems/editor_not_available.h"
-#include "suite/qzgrid/grid_notify.h"
+#include "suite/qzgrid/GridNotify.h"
 #include "suite/qzprojdata/messagebox/UIFunction_MessageBox.h"
 #include "suite/qzprojdb/CProject_EditOtherItemTable.h"
 

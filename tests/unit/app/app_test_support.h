@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/module_entry.h"
+#include "app/ModuleEntry.h"
 #include "platform/acad/ed/command_line.h"
 #include "platform/acad/ed/system_variables.h"
 #include "platform/acad/host_console.h"

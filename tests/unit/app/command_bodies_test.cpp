@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/other_item_editor_slot.h"
-#include "app/command_guard.h"
+#include "app/OtherItemEditorSlot.h"
+#include "app/CommandGuard.h"
 #include "platform/acad/db/database.h"
 #include "platform/acad/docman/doc_manager.h"
 #include "app_test_support.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/command_table.h"
+#include "app/CommandTable.h"
 #include "common/ModuleGlobals.h"
 #include "app_test_support.h"
 #include "platform/acad/ed/command_stack.h"

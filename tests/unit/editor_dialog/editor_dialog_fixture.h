@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/other_item_editor_slot.h"
+#include "app/OtherItemEditorSlot.h"
 #include "otheritems/OperateVariable.h"
 #include "otheritems/dialog_editotheritem.h"
 #include "platform/acad/ed/command_line.h"
