@@ -1,6 +1,6 @@
 #include "app/other_item_editor_slot.h"
 
-#include "otheritems/dialog_editotheritem.h"
+#include "otheritems/ui/Dialog_EditOtherItem.h"
 #include "platform/acad/ed/acut_printf.h"
 #include "platform/afx_module/acad_frame.h"
 #include "resources/resource.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "otheritems/GridRow.h"
 #include "otheritems/RowFieldCopy.h"
 #include "suite/qzprojdb/CProject_EditOtherItemTable.h"
 
@@ -17,7 +18,7 @@ std::vector<int> RowsToCopy(const OtherItemRows& rows, const MainGridSelection& 
   std::vector<int> picked;
   const CUIntArray& selected = selection.SelectedRows();
   for (int i = 0; i < selected.GetSize(); ++i)
-    if (rows.ValidRow(static_cast<int>(selected[i]) + 1)) picked.push_back(static_cast<int>(selected[i]) + 1);
+    if (const int row = DataRowOfGridRow(static_cast<int>(selected[i])); rows.ValidRow(row)) picked.push_back(row);
   if (picked.empty() && rows.CurrentDataRow() > 0) picked.push_back(rows.CurrentDataRow());
   return picked;
 }

@@ -21,7 +21,7 @@
 #include "otheritems/OtherItemRows.h"
 #include "otheritems/RowClipboard.h"
 #include "otheritems/SubItemPanel.h"
-#include "otheritems/SuiteLibraryLookup.h"
+#include "otheritems/LibraryLookup.h"
 #include "platform/collections/afxtempl.h"
 
 namespace otheritems {
@@ -44,7 +44,8 @@ class OtherItemEditorModel {
   // Computes predefined item `item` into data-set row `row` of the rows.
   using CalcItemHandler = std::function<void(int row, int item)>;
 
-  explicit OtherItemEditorModel(OtherItemProject& project);
+  // The project and the library stay the caller's and outlive the model.
+  OtherItemEditorModel(OtherItemProject& project, LibraryLookup& library);
 
   // Initialisation: dirty rows removed, bill mode, all rows sorted by id,
   // the floor tree, and the drawing's current floor selected (the first
@@ -113,6 +114,15 @@ class OtherItemEditorModel {
   // calculation item columns have their rules; others are accepted as typed.
   CellEditOutcome EndEditMainCell(int gridRow, const CString& field, const CString& text);
 
+  // A value picked in the drawing for a formula cell of grid row gridRow of
+  // the main grid or of the sub-items: it is appended to the formula ("+"
+  // between) and the formula's end-of-edit rules run as for a typed one; a
+  // formula they refuse leaves the stored one. value null: the chooser was
+  // left without one; the main grid keeps everything, the sub-item is
+  // computed again. Either way the sub-items' sum reaches their row.
+  enum class PickedGrid { Main, SubItem };
+  CellEditOutcome ApplyPickedValue(PickedGrid grid, int gridRow, const CString* value);
+
   // The bill characteristics of a bill row, edited in the suite's editor:
   // it gets the row's characteristics (the bill's own, values blank, when
   // the row holds none) and the bill's variables, and answers false on
@@ -125,8 +135,6 @@ class OtherItemEditorModel {
   // changed nothing (no current row, bad parameters, an unknown ration).
   bool ApplyRation(WPARAM rationId);
   bool ApplyBill(const wchar_t* billNumber, const wchar_t* nodeCode);
-  // The library the item columns look codes up in (the suite's by default).
-  void SetLibrary(LibraryLookup& library);
 
   // Copy, insert, cut, paste, copy to floors.
   void CopyRows();
@@ -149,8 +157,7 @@ class OtherItemEditorModel {
   MainGridSelection selection_;
   SubItemPanel detail_;
   MainGridEditRules rules_;
-  SuiteLibraryLookup suiteLibrary_;
-  LibraryLookup* library_ = &suiteLibrary_;
+  LibraryLookup& library_;
   std::unique_ptr<ItemColumnRules> items_;
   RowClipboard clipboard_;
   CalcItemHandler calcItem_;

@@ -1,7 +1,7 @@
 // Opening the editor: the floor tree, the project's mode, the floor
 // change, the layout, keep-focus and the one editor that BJQTXM keeps.
 #include "editor_dialog_fixture.h"
-#include "otheritems/EditorLayout.h"
+#include "otheritems/ui/EditorLayout.h"
 
 namespace editor_dialog_test {
 namespace {

@@ -1,8 +1,8 @@
 // The editor's buttons and menu commands on rows: each ends the edits in
 // progress, hands the action to the model and shows the rows again.
-#include "otheritems/DlgCopy2Floor.h"
-#include "otheritems/dialog_editotheritem.h"
-#include "otheritems/editor_not_available.h"
+#include "otheritems/ui/DlgCopy2Floor.h"
+#include "otheritems/ui/Dialog_EditOtherItem.h"
+#include "otheritems/EditorNotAvailable.h"
 #include "common/DocResourceScope.h"
 #include "suite/qzprojdata/messagebox/UIFunction_MessageBox.h"
 #include "suite/qzquantui/uifunction/SL_UIFunction.h"
