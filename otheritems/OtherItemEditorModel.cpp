@@ -187,6 +187,16 @@ OtherItemEditorModel::ExitOutcome OtherItemEditorModel::SaveOnExit(const std::fu
   return ExitOutcome::Closed;
 }
 
+bool OtherItemEditorModel::SaveBeforeLeaving(const std::function<SaveAnswer()>& ask, CString& error) {
+  if (!rows_.IsModified() || !rows_.DataSet()) return true;
+  switch (ask ? ask() : SaveAnswer::Save) {
+    case SaveAnswer::Drop: return true;
+    case SaveAnswer::Stay: return false;
+    case SaveAnswer::Save: break;
+  }
+  return Save(error);
+}
+
 void OtherItemEditorModel::Close() {
   clipboard_.Clear();
   selection_.ClearSelection();

@@ -32,6 +32,8 @@ inline constexpr unsigned kConfirmDeleteFlags = 36;  // yes/no, question icon
 inline constexpr const wchar_t* kDeleteFailedText = L"删除出错!";
 inline constexpr const wchar_t* kAskSaveOnExitText = L"是否保存修改过的数据";
 inline constexpr unsigned kAskSaveOnExitFlags = 4;  // yes/no
+// The same question where the user may still stay (a second BJQTXM, QUIT).
+inline constexpr unsigned kAskSaveMayStayFlags = 3;  // yes/no/cancel
 inline constexpr const wchar_t* kReportCommand = L"GridReport";
 inline constexpr const wchar_t* kNeedBillCodeText = L"需要设置清单编码";
 
@@ -93,6 +95,14 @@ class OtherItemEditorModel {
   // "退出" and the close box: askSave asks "是否保存修改过的数据" when rows
   // changed. A failed save keeps everything (the editor stays open).
   ExitOutcome SaveOnExit(const std::function<bool()>& askSave, CString& error);
+
+  // Before the editor goes for good (a second BJQTXM, QUIT, the end of the
+  // input, the module's unload): when rows changed, ask answers the save
+  // question. True when the editor may go: nothing changed, the rows were
+  // saved, or the user dropped them. False when the user chose to stay or
+  // the save failed (error set); the rows stay as they are.
+  enum class SaveAnswer { Save, Drop, Stay };
+  bool SaveBeforeLeaving(const std::function<SaveAnswer()>& ask, CString& error);
 
   // "求和=..." of the selected rows' quantities; empty without a selection.
   CString SelectedSumText() const;

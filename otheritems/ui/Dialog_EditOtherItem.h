@@ -46,6 +46,10 @@ class CDialog_EditOtherItem : public CAcUiDialog {
   void CopyDetailRow();
   void DeleteDetailRow();
 
+  // Before the editor is destroyed: the save question when rows changed,
+  // with 取消 when mayStay. True when it may go; a failed save is shown.
+  bool SaveBeforeLeaving(bool mayStay);
+
   // The floor tree chose another floor.
   void RefreshFloorRows();
   // After a click in the main grid: the clicked row's sub-items and the selection's sum.

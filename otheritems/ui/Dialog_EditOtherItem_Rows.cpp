@@ -139,6 +139,22 @@ void CDialog_EditOtherItem::ExitEditor() {
   CAcUiDialog::OnCancel();
 }
 
+bool CDialog_EditOtherItem::SaveBeforeLeaving(bool mayStay) {
+  FinishEdits();
+  CString error;
+  const bool mayGo = model_.SaveBeforeLeaving(
+      [mayStay] {
+        const int answer = Say(otheritems::kAskSaveOnExitText,
+                               mayStay ? otheritems::kAskSaveMayStayFlags : otheritems::kAskSaveOnExitFlags);
+        if (answer == IDYES) return OtherItemEditorModel::SaveAnswer::Save;
+        if (answer == IDNO) return OtherItemEditorModel::SaveAnswer::Drop;
+        return mayStay ? OtherItemEditorModel::SaveAnswer::Stay : OtherItemEditorModel::SaveAnswer::Save;
+      },
+      error);
+  if (!mayGo) SayFailure(error);
+  return mayGo;
+}
+
 void CDialog_EditOtherItem::OnBnClickedApplyQdDe() {
   otheritems::PrintEditorFeatureNotAvailable(model_.BillMode() ? L"套清单" : L"套定额");
 }
