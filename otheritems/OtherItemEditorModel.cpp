@@ -313,9 +313,19 @@ bool OtherItemEditorModel::CutRow() {
 RowClipboard::PasteResult OtherItemEditorModel::PasteRow() {
   if (!clipboard_.HasCut() || !rows_.DataSet()) return RowClipboard::PasteResult::Nothing;
   BeginRowChange();
+  // The replaced row's and the moved row's variables may be gone from here.
+  std::vector<int> changed = {rows_.CurrentDataRow()};
+  if (const int source = rows_.FindById(clipboard_.SourceId()); source > 0) changed.push_back(source);
+  const std::vector<int> users = rules_.RowsUsing(VariablesOf(changed));
   const RowClipboard::PasteResult result = clipboard_.Paste(rows_);
-  if (result == RowClipboard::PasteResult::Moved || result == RowClipboard::PasteResult::Placed)
+  if (result == RowClipboard::PasteResult::Moved || result == RowClipboard::PasteResult::Placed) {
     rows_.SetModified();
+    // The pasted row reads this floor's variables, and the readers of what
+    // it replaced or left no longer read the same.
+    std::vector<int> recalc = {clipboard_.PastedId()};
+    recalc.insert(recalc.end(), users.begin(), users.end());
+    rules_.RecalcRows(recalc);
+  }
   selection_.ClearSelection();
   rows_.RefreshGrid();
   EndRowChange();
