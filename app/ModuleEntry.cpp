@@ -47,6 +47,10 @@ int EntryPoint(int message, void* appId) {
       acrxDynamicLinker->registerAppMDIAware(appId);
       InitApplication();
       break;
+    case AcRx::kQuitMsg:
+      // The host is about to quit: the editor's unsaved edits are offered
+      // for saving; staying refuses the quit.
+      return CloseOtherItemEditor(true) ? AcRx::kRetOK : AcRx::kRetError;
     case AcRx::kUnloadAppMsg: {
       qzcommon::CModuleTracker tracker(g_hModuleInstance, kTrackUnload);
       UnloadApplication();
@@ -69,8 +73,9 @@ void InitApplication() {
 
 void UnloadApplication() {
   RemoveModuleCommandGroups();
+  // The editor's rows are offered for saving while the engine still stands.
+  CloseOtherItemEditor(false);
   ReleaseOperateVariable();
-  DestroyOtherItemEditor();
   if (HfjcResultDlg) {
     HfjcResultDlg->DestroyWindow();
     delete HfjcResultDlg;

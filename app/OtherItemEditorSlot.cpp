@@ -1,6 +1,6 @@
 #include "app/OtherItemEditorSlot.h"
 
-#include "otheritems/dialog_editotheritem.h"
+#include "otheritems/ui/Dialog_EditOtherItem.h"
 #include "platform/acad/ed/acut_printf.h"
 #include "platform/afx_module/acad_frame.h"
 #include "resources/resource.h"
@@ -10,7 +10,10 @@ CDialog_EditOtherItem* g_otherItemEditor = nullptr;
 }  // namespace
 
 void ShowNewOtherItemEditor() {
-  DestroyOtherItemEditor();
+  if (!CloseOtherItemEditor(true)) {
+    g_otherItemEditor->ShowWindow(SW_SHOW);
+    return;
+  }
   g_otherItemEditor = new CDialog_EditOtherItem(nullptr);
   if (!g_otherItemEditor->Create(IDD_EDITOTHERITEM, acedGetAcadFrame())) {
     acutPrintf(L"\n编辑其他项目窗口无法打开: %s", qzplat::LastDialogError().c_str());
@@ -24,6 +27,12 @@ void ShowNewOtherItemEditor() {
   }
   g_otherItemEditor->CenterWindow(nullptr);
   g_otherItemEditor->ShowWindow(SW_SHOW);
+}
+
+bool CloseOtherItemEditor(bool mayStay) {
+  if (g_otherItemEditor && !g_otherItemEditor->SaveBeforeLeaving(mayStay) && mayStay) return false;
+  DestroyOtherItemEditor();
+  return true;
 }
 
 void DestroyOtherItemEditor() {

@@ -205,6 +205,19 @@ HINSTANCE AcRxDynamicLinker::moduleHandle(const wchar_t* fileName) const {
   return m ? m->instance : nullptr;
 }
 
+bool AcRxDynamicLinker::sendQuitMessage() {
+  for (std::size_t i = 0; i < modules_.size(); ++i) {
+    Module& m = *modules_[i];
+    int answer = AcRx::kRetOK;
+    CallModule(m.fileName, [&] {
+      answer = m.entry(AcRx::kQuitMsg, m.instance);
+      return true;
+    });
+    if (answer == AcRx::kRetError) return false;
+  }
+  return true;
+}
+
 void AcRxDynamicLinker::unloadAll() {
   while (!modules_.empty()) Unload(*modules_.back());
 }

@@ -12,7 +12,7 @@
 
 #include "app/OtherItemEditorSlot.h"
 #include "otheritems/OperateVariable.h"
-#include "otheritems/dialog_editotheritem.h"
+#include "otheritems/ui/Dialog_EditOtherItem.h"
 #include "platform/acad/ed/command_line.h"
 #include "platform/acad/host_console.h"
 #include "platform/res/module_resources.h"

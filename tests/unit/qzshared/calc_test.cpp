@@ -44,6 +44,28 @@ INSTANTIATE_TEST_SUITE_P(Table, CalcRefusals,
                          ::testing::Values(L"", L"   ", L"A+1", L"2*", L"(1+2", L"1+2)", L"1/0", L"子项工程量",
                                            L"1..2", L"3 4", L"1e999*1e999", L"system(\"x\")"));
 
+// The message names what is wrong: the word that is no known variable, the
+// number with a second point.
+struct MessageCase {
+  const wchar_t* text;
+  const char* message;
+};
+class CalcMessages : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(CalcMessages, NameTheFault) {
+  double v = 0;
+  CString why;
+  ASSERT_FALSE(qzcommon::TryCalc(GetParam().text, v, &why));
+  EXPECT_EQ(why.ToUtf8(), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CalcMessages,
+    ::testing::Values(MessageCase{L"A*1.5", "\"A\" 不是已知的变量"}, MessageCase{L"2*长度_1+1", "\"长度_1\" 不是已知的变量"},
+                      MessageCase{L"3 B2", "\"B2\" 不是已知的变量"}, MessageCase{L"12..5*3", "数值 12.. 中多了一个小数点"},
+                      MessageCase{L"1+1.2.3", "数值 1.2. 中多了一个小数点"}, MessageCase{L"2*", "公式不完整"},
+                      MessageCase{L"2*#", "缺少数值"}, MessageCase{L"1+2)", "无法识别的字符 ')'"}));
+
 TEST(Calc, BoundsNestingAndLength) {
   std::wstring deep(qzcommon::kMaxExpressionDepth + 5, L'(');
   deep += L"1";

@@ -1,10 +1,10 @@
 // The two grids' notifications and the sub-item buttons: cell entry and
 // end of edit go to the model, which says whether the column may be typed
 // into and whether an edit stands.
-#include "otheritems/EditorPick.h"
+#include "otheritems/ui/EditorPick.h"
 #include "otheritems/MainGridColumns.h"
-#include "otheritems/dialog_editotheritem.h"
-#include "otheritems/editor_not_available.h"
+#include "otheritems/ui/Dialog_EditOtherItem.h"
+#include "otheritems/EditorNotAvailable.h"
 #include "suite/qzgrid/GridNotify.h"
 #include "suite/qzprojdata/messagebox/UIFunction_MessageBox.h"
 #include "suite/qzprojdb/CProject_EditOtherItemTable.h"
@@ -66,8 +66,7 @@ void CDialog_EditOtherItem::OnGridCellButton(NMHDR* header, LRESULT* result) {
   m_gridMain.CancelEditing();
   const NM_GRIDVIEW& nm = GridNotice(header);
   if (m_gridMain.GetColumnCaption(nm.iColumn).CompareNoCase(F::transformula) != 0) return;
-  const int row = nm.iRow + 1;
-  if (!model_.Rows().ValidRow(row)) return;
+  if (!model_.Rows().ValidRow(otheritems::DataRowOfGridRow(nm.iRow))) return;
   BeginEditorCommand();
   AcDbObjectIdArray ids;
   CString value;
@@ -76,10 +75,8 @@ void CDialog_EditOtherItem::OnGridCellButton(NMHDR* header, LRESULT* result) {
     CompleteEditorCommand(TRUE);
     return;
   }
-  const CString formula =
-      otheritems::AppendPickedValue(model_.Rows().DataSet()->GetAsString(F::transformula, row), value);
   CompleteEditorCommand(TRUE);
-  Answer(model_.EndEditMainCell(nm.iRow, F::transformula, formula));
+  Answer(model_.ApplyPickedValue(otheritems::OtherItemEditorModel::PickedGrid::Main, nm.iRow, &value));
   m_gridMain.Redraw();
   ShowSelectedSum();
 }
@@ -123,16 +120,11 @@ void CDialog_EditOtherItem::OnDetailGridCellButton(NMHDR* header, LRESULT* resul
     const otheritems::SubItemPickOutcome picked = otheritems::PickSubItemValue(value);
     CompleteEditorCommand(TRUE);
     if (picked == otheritems::SubItemPickOutcome::NoSelection) return;
-    const int sub = nm.iRow + 1;
-    if (picked == otheritems::SubItemPickOutcome::Chosen && sub >= 1 && sub <= detail.Count()) {
-      const CString formula =
-          otheritems::AppendPickedValue(detail.DataSet()->GetAsString(F::transformula, sub), value);
-      Answer(detail.OnDetailGridEndEdit(F::transformula, &formula));
-    } else {
-      Answer(detail.OnDetailGridEndEdit(F::transformula, nullptr));
-    }
+    Answer(model_.ApplyPickedValue(otheritems::OtherItemEditorModel::PickedGrid::SubItem, nm.iRow,
+                                   picked == otheritems::SubItemPickOutcome::Chosen ? &value : nullptr));
+  } else {
+    detail.ApplyDetailToRow();
   }
-  detail.ApplyDetailToRow();
   m_gridDetail.Redraw();
   m_gridMain.Redraw();
   ShowSelectedSum();

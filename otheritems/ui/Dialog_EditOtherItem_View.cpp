@@ -1,5 +1,5 @@
 // The editor's windows brought in line with its model.
-#include "otheritems/dialog_editotheritem.h"
+#include "otheritems/ui/Dialog_EditOtherItem.h"
 
 #include "platform/acad/ed/acut_printf.h"
 

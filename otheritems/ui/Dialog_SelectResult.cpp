@@ -1,4 +1,4 @@
-#include "otheritems/dialog_selectresult.h"
+#include "otheritems/ui/Dialog_SelectResult.h"
 
 #include "resources/resource.h"
 #include "suite/qzprojdata/messagebox/UIFunction_MessageBox.h"

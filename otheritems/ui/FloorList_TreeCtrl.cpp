@@ -1,6 +1,6 @@
-#include "otheritems/FloorList_TreeCtrl.h"
+#include "otheritems/ui/FloorList_TreeCtrl.h"
 
-#include "otheritems/dialog_editotheritem.h"
+#include "otheritems/ui/Dialog_EditOtherItem.h"
 
 BEGIN_MESSAGE_MAP(CFloorList_TreeCtrl, CTreeCtrl)
   ON_NOTIFY_REFLECT(TVN_SELCHANGED, &CFloorList_TreeCtrl::OnSelChanged)

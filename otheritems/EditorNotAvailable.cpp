@@ -1,4 +1,4 @@
-#include "otheritems/editor_not_available.h"
+#include "otheritems/EditorNotAvailable.h"
 
 #include "platform/acad/ed/acut_printf.h"
 

@@ -1,8 +1,8 @@
 // The calculation items, the bill characteristics and the library picker's
 // messages: each hands its work to the model and shows the rows again.
 #include "otheritems/CalcItemTable.h"
-#include "otheritems/dialog_editotheritem.h"
-#include "otheritems/editor_not_available.h"
+#include "otheritems/ui/Dialog_EditOtherItem.h"
+#include "otheritems/EditorNotAvailable.h"
 #include "suite/qzprojdata/messagebox/UIFunction_MessageBox.h"
 #include "suite/qzuikit/ui/CQzCommonUIInterface.h"
 

@@ -1,4 +1,4 @@
-#include "otheritems/dialog_editotheritem.h"
+#include "otheritems/ui/Dialog_EditOtherItem.h"
 
 #include "platform/acad/ed/acut_printf.h"
 #include "platform/mfc/afxwin.h"
@@ -39,8 +39,26 @@ BEGIN_MESSAGE_MAP(CDialog_EditOtherItem, CAcUiDialog)
   ON_NOTIFY(qzgrid::kGridNotifyCellButton, IDC_EDITOTHER_DETAILGRID, &CDialog_EditOtherItem::OnDetailGridCellButton)
 END_MESSAGE_MAP()
 
-CDialog_EditOtherItem::CDialog_EditOtherItem(CWnd* parent) : CAcUiDialog(IDD_EDITOTHERITEM, parent), model_(project_) {
+CDialog_EditOtherItem::CDialog_EditOtherItem(CWnd* parent) : CAcUiDialog(IDD_EDITOTHERITEM, parent), model_(project_, library_) {
   model_.SetCalcItemHandler([this](int row, int item) { ComputeCalcItem(row, item); });
+  m_gridMain.SetCommandHandler([this](UINT command) { OnGridCommand(command); });
+  m_gridMain.SetClickHandler([this] { AfterMainGridClick(); });
+  m_gridDetail.SetCommandHandler([this](UINT command) { OnGridCommand(command); });
+}
+
+void CDialog_EditOtherItem::OnGridCommand(UINT command) {
+  switch (command) {
+    case ID_EDITOTHER_ADD: AddRow(); break;
+    case ID_EDITOTHER_DELETE: DeleteRows(); break;
+    case ID_EDITOTHER_COPY: CopyRows(); break;
+    case ID_EDITOTHER_CUT: CutRow(); break;
+    case ID_EDITOTHER_PASTE: PasteRow(); break;
+    case ID_EDITOTHER_COPYTOFLOOR: CopyRowsToFloors(); break;
+    case ID_DETAIL_ADD: AddDetailRow(); break;
+    case ID_DETAIL_COPY: CopyDetailRow(); break;
+    case ID_DETAIL_DELETE: DeleteDetailRow(); break;
+    default: break;
+  }
 }
 
 CDialog_EditOtherItem::~CDialog_EditOtherItem() {

@@ -1,8 +1,8 @@
-#include "otheritems/EditorPick.h"
+#include "otheritems/ui/EditorPick.h"
 
 #include "common/DocResourceScope.h"
 #include "otheritems/QzOtherItem_Common.h"
-#include "otheritems/dialog_selectresult.h"
+#include "otheritems/ui/Dialog_SelectResult.h"
 #include "platform/acad/ed/adscodes.h"
 #include "suite/qzarxcore/sel/ArxDbgSelSet.h"
 #include "suite/qzarxcore/sel/QzAcedGetKWord.h"
@@ -52,10 +52,6 @@ bool ChoosePickedValue(const PickedMeasures& measures, CString& value) {
   if (answer != IDOK) return false;
   value = chooser.m_resultValue;
   return true;
-}
-
-CString AppendPickedValue(const CString& formula, const CString& value) {
-  return formula.IsEmpty() ? value : formula + L"+" + value;
 }
 
 SubItemPickOutcome PickSubItemValue(CString& value) {

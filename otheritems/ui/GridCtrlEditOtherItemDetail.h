@@ -1,17 +1,18 @@
 // The editor's sub-item grid (control 241): the sub-items of the current
 // row, with a right-click menu, open only while the grid is enabled, whose
-// commands go to the editor.
+// commands (ID_DETAIL_*) go to its parent through the handler it sets.
 #pragma once
+#include <functional>
+
 #include "platform/mfc/afxwin.h"
 #include "suite/qzquantui/grid/CGridCtrl_EditOtherItem.h"
-
-class CDialog_EditOtherItem;
 
 class CGridCtrlEditOtherItemDetail : public CGridCtrl_EditOtherItem {
  public:
   // The editor's enable flag of the sub-items; 0 until the editor sets it.
   void SetEnableFlag(int enable) { enable_ = enable; }
   int GetEnableFlag() const { return enable_; }
+  void SetCommandHandler(std::function<void(UINT command)> handler) { onCommand_ = std::move(handler); }
 
   BOOL PreTranslateMessage(MSG* msg) override;
 
@@ -23,7 +24,8 @@ class CGridCtrlEditOtherItemDetail : public CGridCtrl_EditOtherItem {
   DECLARE_MESSAGE_MAP()
 
  private:
-  CDialog_EditOtherItem* Editor() const;
+  void Tell(UINT command) const;
 
   int enable_ = 0;
+  std::function<void(UINT)> onCommand_;
 };

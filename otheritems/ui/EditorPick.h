@@ -1,8 +1,8 @@
 // The pick behind the formula cells of the other-items editor: the user
 // picks objects in the drawing, they are measured, and the user takes the
 // length, the area or the volume in the result chooser (dialog 243). The
-// caller steps its window aside around these and puts the value into the
-// formula with AppendPickedValue.
+// caller steps its window aside around these and hands the value to the
+// editor model (OtherItemEditorModel::ApplyPickedValue).
 #pragma once
 #include "platform/acad/db/object_id.h"
 #include "platform/text/cstring.h"
@@ -32,9 +32,6 @@ PickedMeasures MeasureMainGridPick(const AcDbObjectIdArray& ids);
 // The result chooser under the resource-handle guard. True with the chosen
 // text (as the user left it) on OK; false on Escape.
 bool ChoosePickedValue(const PickedMeasures& measures, CString& value);
-
-// An empty formula becomes the value; any other gets "+" and the value.
-CString AppendPickedValue(const CString& formula, const CString& value);
 
 // What the sub-item pick came to.
 enum class SubItemPickOutcome {

@@ -1,6 +1,6 @@
 // The editor's layout: every resize places the controls as EditorLayout says.
-#include "otheritems/EditorLayout.h"
-#include "otheritems/dialog_editotheritem.h"
+#include "otheritems/ui/EditorLayout.h"
+#include "otheritems/ui/Dialog_EditOtherItem.h"
 
 void CDialog_EditOtherItem::OnSize(UINT type, int cx, int cy) {
   CAcUiDialog::OnSize(type, cx, cy);

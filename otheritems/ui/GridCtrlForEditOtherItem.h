@@ -1,22 +1,27 @@
 // The editor's main grid (control 204): the rows of the selected floor with
 // a multi-row selection that Ctrl- and Shift-clicks extend, the selection's
-// colours, and a right-click menu whose commands go to the editor.
+// colours, and a right-click menu whose commands go to its parent through
+// the command handler the parent sets.
 //
 // The selection and the Shift and Ctrl flags are the editor model's; this
 // grid only feeds them the user's keys and clicks and paints them.
 #pragma once
+#include <functional>
+
 #include "platform/mfc/afxwin.h"
 #include "suite/qzquantui/grid/CGridCtrl_EditOtherItem.h"
 
 namespace otheritems {
 class OtherItemEditorModel;
 }
-class CDialog_EditOtherItem;
-
 class CGridCtrlForEditOtherItem : public CGridCtrl_EditOtherItem {
  public:
   // The model whose rows and selection the grid shows; not owned.
   void SetModel(otheritems::OtherItemEditorModel* model) { model_ = model; }
+  // A command of the menu (ID_EDITOTHER_*), and a click that reached the
+  // grid's own handling; none is told until the parent sets them.
+  void SetCommandHandler(std::function<void(UINT command)> handler) { onCommand_ = std::move(handler); }
+  void SetClickHandler(std::function<void()> handler) { onClick_ = std::move(handler); }
 
   // The selection steps of the model, for the editor and the floor tree.
   void ClearSelection();
@@ -42,7 +47,9 @@ class CGridCtrlForEditOtherItem : public CGridCtrl_EditOtherItem {
   DECLARE_MESSAGE_MAP()
 
  private:
-  CDialog_EditOtherItem* Editor() const;
+  void Tell(UINT command) const;
 
   otheritems::OtherItemEditorModel* model_ = nullptr;
+  std::function<void(UINT)> onCommand_;
+  std::function<void()> onClick_;
 };

@@ -1,4 +1,4 @@
-#include "otheritems/dlg_htuhd.h"
+#include "otheritems/ui/Dlg_HTUHD.h"
 
 #include "resources/resource.h"
 

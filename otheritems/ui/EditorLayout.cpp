@@ -1,4 +1,4 @@
-#include "otheritems/EditorLayout.h"
+#include "otheritems/ui/EditorLayout.h"
 
 namespace otheritems {
 

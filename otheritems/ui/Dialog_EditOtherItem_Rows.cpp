@@ -1,8 +1,8 @@
 // The editor's buttons and menu commands on rows: each ends the edits in
 // progress, hands the action to the model and shows the rows again.
-#include "otheritems/DlgCopy2Floor.h"
-#include "otheritems/dialog_editotheritem.h"
-#include "otheritems/editor_not_available.h"
+#include "otheritems/ui/DlgCopy2Floor.h"
+#include "otheritems/ui/Dialog_EditOtherItem.h"
+#include "otheritems/EditorNotAvailable.h"
 #include "common/DocResourceScope.h"
 #include "suite/qzprojdata/messagebox/UIFunction_MessageBox.h"
 #include "suite/qzquantui/uifunction/SL_UIFunction.h"
@@ -137,6 +137,22 @@ void CDialog_EditOtherItem::ExitEditor() {
   m_gridDetail.SetDataSet(nullptr);
   m_selectionSum.SetWindowText(L"");
   CAcUiDialog::OnCancel();
+}
+
+bool CDialog_EditOtherItem::SaveBeforeLeaving(bool mayStay) {
+  FinishEdits();
+  CString error;
+  const bool mayGo = model_.SaveBeforeLeaving(
+      [mayStay] {
+        const int answer = Say(otheritems::kAskSaveOnExitText,
+                               mayStay ? otheritems::kAskSaveMayStayFlags : otheritems::kAskSaveOnExitFlags);
+        if (answer == IDYES) return OtherItemEditorModel::SaveAnswer::Save;
+        if (answer == IDNO) return OtherItemEditorModel::SaveAnswer::Drop;
+        return mayStay ? OtherItemEditorModel::SaveAnswer::Stay : OtherItemEditorModel::SaveAnswer::Save;
+      },
+      error);
+  if (!mayGo) SayFailure(error);
+  return mayGo;
 }
 
 void CDialog_EditOtherItem::OnBnClickedApplyQdDe() {

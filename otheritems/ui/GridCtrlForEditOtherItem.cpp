@@ -1,8 +1,7 @@
-#include "otheritems/GridCtrlForEditOtherItem.h"
+#include "otheritems/ui/GridCtrlForEditOtherItem.h"
 
-#include "otheritems/PopupAtCursor.h"
+#include "otheritems/ui/PopupAtCursor.h"
 #include "otheritems/OtherItemEditorModel.h"
-#include "otheritems/dialog_editotheritem.h"
 #include "platform/mfc/afxwin.h"
 #include "resources/resource.h"
 
@@ -16,8 +15,8 @@ BEGIN_MESSAGE_MAP(CGridCtrlForEditOtherItem, CGridCtrl_EditOtherItem)
   ON_COMMAND(ID_EDITOTHER_PASTE, &CGridCtrlForEditOtherItem::OnMenuPaste)
 END_MESSAGE_MAP()
 
-CDialog_EditOtherItem* CGridCtrlForEditOtherItem::Editor() const {
-  return m_hWnd ? dynamic_cast<CDialog_EditOtherItem*>(GetParent()) : nullptr;
+void CGridCtrlForEditOtherItem::Tell(UINT command) const {
+  if (m_hWnd && onCommand_) onCommand_(command);
 }
 
 void CGridCtrlForEditOtherItem::ClearSelection() {
@@ -61,7 +60,7 @@ void CGridCtrlForEditOtherItem::CellClick(int row, int column) {
   }
   if (!model_->CellClick(row, column).reachBase) return;
   CGridCtrl_EditOtherItem::CellClick(row, column);
-  if (CDialog_EditOtherItem* editor = Editor()) editor->AfterMainGridClick();
+  if (m_hWnd && onClick_) onClick_();
 }
 
 void CGridCtrlForEditOtherItem::OnRButtonDown(UINT, CPoint) {
@@ -77,21 +76,9 @@ void CGridCtrlForEditOtherItem::OnRButtonDown(UINT, CPoint) {
   menu.DestroyMenu();
 }
 
-void CGridCtrlForEditOtherItem::OnMenuAdd() {
-  if (CDialog_EditOtherItem* editor = Editor()) editor->AddRow();
-}
-void CGridCtrlForEditOtherItem::OnMenuDelete() {
-  if (CDialog_EditOtherItem* editor = Editor()) editor->DeleteRows();
-}
-void CGridCtrlForEditOtherItem::OnMenuCopy() {
-  if (CDialog_EditOtherItem* editor = Editor()) editor->CopyRows();
-}
-void CGridCtrlForEditOtherItem::OnMenuCut() {
-  if (CDialog_EditOtherItem* editor = Editor()) editor->CutRow();
-}
-void CGridCtrlForEditOtherItem::OnMenuPaste() {
-  if (CDialog_EditOtherItem* editor = Editor()) editor->PasteRow();
-}
-void CGridCtrlForEditOtherItem::OnMenuCopyToFloors() {
-  if (CDialog_EditOtherItem* editor = Editor()) editor->CopyRowsToFloors();
-}
+void CGridCtrlForEditOtherItem::OnMenuAdd() { Tell(ID_EDITOTHER_ADD); }
+void CGridCtrlForEditOtherItem::OnMenuDelete() { Tell(ID_EDITOTHER_DELETE); }
+void CGridCtrlForEditOtherItem::OnMenuCopy() { Tell(ID_EDITOTHER_COPY); }
+void CGridCtrlForEditOtherItem::OnMenuCut() { Tell(ID_EDITOTHER_CUT); }
+void CGridCtrlForEditOtherItem::OnMenuPaste() { Tell(ID_EDITOTHER_PASTE); }
+void CGridCtrlForEditOtherItem::OnMenuCopyToFloors() { Tell(ID_EDITOTHER_COPYTOFLOOR); }

@@ -1,4 +1,4 @@
-#include "otheritems/PopupAtCursor.h"
+#include "otheritems/ui/PopupAtCursor.h"
 
 namespace otheritems {
 

@@ -1,7 +1,6 @@
-#include "otheritems/GridCtrlEditOtherItemDetail.h"
+#include "otheritems/ui/GridCtrlEditOtherItemDetail.h"
 
-#include "otheritems/PopupAtCursor.h"
-#include "otheritems/dialog_editotheritem.h"
+#include "otheritems/ui/PopupAtCursor.h"
 #include "platform/mfc/afxwin.h"
 #include "resources/resource.h"
 
@@ -12,8 +11,8 @@ BEGIN_MESSAGE_MAP(CGridCtrlEditOtherItemDetail, CGridCtrl_EditOtherItem)
   ON_COMMAND(ID_DETAIL_DELETE, &CGridCtrlEditOtherItemDetail::OnMenuDelete)
 END_MESSAGE_MAP()
 
-CDialog_EditOtherItem* CGridCtrlEditOtherItemDetail::Editor() const {
-  return m_hWnd ? dynamic_cast<CDialog_EditOtherItem*>(GetParent()) : nullptr;
+void CGridCtrlEditOtherItemDetail::Tell(UINT command) const {
+  if (m_hWnd && onCommand_) onCommand_(command);
 }
 
 BOOL CGridCtrlEditOtherItemDetail::PreTranslateMessage(MSG* msg) { return CGridCtrlForDataSet::PreTranslateMessage(msg); }
@@ -28,12 +27,6 @@ void CGridCtrlEditOtherItemDetail::OnRButtonDown(UINT, CPoint) {
   menu.DestroyMenu();
 }
 
-void CGridCtrlEditOtherItemDetail::OnMenuAdd() {
-  if (CDialog_EditOtherItem* editor = Editor()) editor->AddDetailRow();
-}
-void CGridCtrlEditOtherItemDetail::OnMenuCopy() {
-  if (CDialog_EditOtherItem* editor = Editor()) editor->CopyDetailRow();
-}
-void CGridCtrlEditOtherItemDetail::OnMenuDelete() {
-  if (CDialog_EditOtherItem* editor = Editor()) editor->DeleteDetailRow();
-}
+void CGridCtrlEditOtherItemDetail::OnMenuAdd() { Tell(ID_DETAIL_ADD); }
+void CGridCtrlEditOtherItemDetail::OnMenuCopy() { Tell(ID_DETAIL_COPY); }
+void CGridCtrlEditOtherItemDetail::OnMenuDelete() { Tell(ID_DETAIL_DELETE); }

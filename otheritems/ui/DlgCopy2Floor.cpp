@@ -1,4 +1,4 @@
-#include "otheritems/DlgCopy2Floor.h"
+#include "otheritems/ui/DlgCopy2Floor.h"
 
 #include "resources/resource.h"
 

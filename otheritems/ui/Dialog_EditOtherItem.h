@@ -7,11 +7,12 @@
 // Leaving it (退出, the close box, Escape) asks to save the changed rows and
 // hides the window; the next BJQTXM replaces it.
 #pragma once
-#include "otheritems/FloorList_TreeCtrl.h"
-#include "otheritems/GridCtrlEditOtherItemDetail.h"
-#include "otheritems/GridCtrlForEditOtherItem.h"
 #include "otheritems/OtherItemEditorModel.h"
+#include "otheritems/SuiteLibraryLookup.h"
 #include "otheritems/SuiteOtherItemProject.h"
+#include "otheritems/ui/FloorList_TreeCtrl.h"
+#include "otheritems/ui/GridCtrlEditOtherItemDetail.h"
+#include "otheritems/ui/GridCtrlForEditOtherItem.h"
 #include "platform/mfc/afxwin.h"
 
 // The library picker's messages to the editor: a quota chosen under a bill
@@ -44,6 +45,10 @@ class CDialog_EditOtherItem : public CAcUiDialog {
   void AddDetailRow();
   void CopyDetailRow();
   void DeleteDetailRow();
+
+  // Before the editor is destroyed: the save question when rows changed,
+  // with 取消 when mayStay. True when it may go; a failed save is shown.
+  bool SaveBeforeLeaving(bool mayStay);
 
   // The floor tree chose another floor.
   void RefreshFloorRows();
@@ -91,14 +96,16 @@ class CDialog_EditOtherItem : public CAcUiDialog {
   DECLARE_MESSAGE_MAP()
 
  private:
-  // Set-up (dialog_editotheritem.cpp).
+  // Set-up (Dialog_EditOtherItem.cpp).
   void InitDetailGrid();
+  // The grids' menu commands.
+  void OnGridCommand(UINT command);
   void InitFloorList();
   HTREEITEM InsertFloorItem(HTREEITEM parent, const CString& text, int floorId);
   void ShowFloorCaption();
   void LoadFace(CGridCtrlForDataSet& grid, const wchar_t* key);
 
-  // Showing the model (dialog_editotheritem_view.cpp).
+  // Showing the model (Dialog_EditOtherItem_View.cpp).
   void ShowRows();
   void ShowDetail();
   void EnableDetailGrid(bool enable);
@@ -108,18 +115,19 @@ class CDialog_EditOtherItem : public CAcUiDialog {
   void PullCursors();
   void ReportUnreadableDetail();
 
-  // Items and characteristics (dialog_editotheritem_items.cpp).
+  // Items and characteristics (Dialog_EditOtherItem_Items.cpp).
   void ComputeCalcItem(int row, int item);
   void EditItemCharacter(int gridRow);
   void AfterPickerMessage(bool changed);
 
-  // Leaving (dialog_editotheritem_rows.cpp).
+  // Leaving (Dialog_EditOtherItem_Rows.cpp).
   void ExitEditor();
 
-  // Layout (dialog_editotheritem_layout.cpp).
+  // Layout (Dialog_EditOtherItem_Layout.cpp).
   void ApplyLayout(int cx, int cy);
 
   otheritems::SuiteOtherItemProject project_;
+  otheritems::SuiteLibraryLookup library_;
   otheritems::OtherItemEditorModel model_;
 
   CButton m_btnCopy;

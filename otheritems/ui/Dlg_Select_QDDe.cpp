@@ -1,4 +1,4 @@
-#include "otheritems/dlg_select_qdde.h"
+#include "otheritems/ui/Dlg_Select_QDDe.h"
 
 #include "resources/resource.h"
 
