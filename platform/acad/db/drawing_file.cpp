@@ -34,7 +34,9 @@ void AppendHex(std::string& out, Adesk::UInt64 v) { out += qzplat::WideToUtf8(Ac
 void AppendQuoted(std::string& out, const std::wstring& text) {
   static const char kHex[] = "0123456789ABCDEF";
   out += '"';
-  for (unsigned char c : qzplat::WideToUtf8(text)) {
+  // A text ends at its first NUL, as the host's texts do; the reader
+  // refuses a NUL, so none is written.
+  for (unsigned char c : qzplat::WideToUtf8(text.substr(0, text.find(L'\0')))) {
     switch (c) {
       case '\\': out += "\\\\"; break;
       case '"': out += "\\\""; break;
@@ -152,7 +154,10 @@ int HexValue(char c) {
   return -1;
 }
 
-bool ParseQuoted(std::string_view s, std::wstring& out) {
+// Set by ParseQuoted when it refuses a text for holding NUL.
+constexpr const wchar_t* kNulInText = L"a text holds a NUL character (\\x00), which no text of a drawing can hold";
+
+bool ParseQuoted(std::string_view s, std::wstring& out, const wchar_t*& why) {
   if (s.size() < 2 || s.front() != '"' || s.back() != '"') return false;
   s = s.substr(1, s.size() - 2);
   std::string bytes;
@@ -171,6 +176,12 @@ bool ParseQuoted(std::string_view s, std::wstring& out) {
         if (i + 2 >= s.size()) return false;
         const int hi = HexValue(s[i + 1]), lo = HexValue(s[i + 2]);
         if (hi < 0 || lo < 0) return false;
+        // The writer never writes NUL (a text ends at one), so the reader
+        // refuses it rather than keep a text that the next save would cut.
+        if (hi == 0 && lo == 0) {
+          why = kNulInText;
+          return false;
+        }
         bytes += static_cast<char>(hi * 16 + lo);
         i += 2;
         break;
@@ -207,7 +218,7 @@ bool IsValidUtf8(const std::string& s) {
   return true;
 }
 
-bool ParseItem(std::string_view line, AcDbFilerItem& it) {
+bool ParseItem(std::string_view line, AcDbFilerItem& it, const wchar_t*& why) {
   const std::size_t sp = line.find(' ');
   const std::string_view code = line.substr(0, sp);
   const std::string_view rest = sp == std::string_view::npos ? std::string_view() : line.substr(sp + 1);
@@ -224,7 +235,7 @@ bool ParseItem(std::string_view line, AcDbFilerItem& it) {
   }
   if (code == "i") { it.kind = Kind::Int; return ParseInt(rest, it.i); }
   if (code == "d") { it.kind = Kind::Double; return ParseDouble(rest, it.v[0]); }
-  if (code == "s") { it.kind = Kind::String; return ParseQuoted(rest, it.text); }
+  if (code == "s") { it.kind = Kind::String; return ParseQuoted(rest, it.text, why); }
   if (code == "p2") { it.kind = Kind::Point2d; return ParseDoubles(rest, it.v, 2); }
   if (code == "p3") { it.kind = Kind::Point3d; return ParseDoubles(rest, it.v, 3); }
   if (code == "v3") { it.kind = Kind::Vector3d; return ParseDoubles(rest, it.v, 3); }
@@ -360,7 +371,8 @@ Failure ReadRecordItems(Parser& parser, Record& rec) {
   while (parser.nextLine(line)) {
     if (line == "}" && depth == 0) return {};
     AcDbFilerItem it;
-    if (!ParseItem(line, it)) return Fail(Acad::eFilerError, AtLine(parser.lineNo(), L"malformed value"));
+    const wchar_t* why = L"malformed value";
+    if (!ParseItem(line, it, why)) return Fail(Acad::eFilerError, AtLine(parser.lineNo(), why));
     if (it.kind == Kind::BeginObject && ++depth > kQzMaxEmbeddedDepth)
       return Fail(Acad::eFilerError, AtLine(parser.lineNo(), L"objects nested too deep"));
     if (it.kind == Kind::EndObject && --depth < 0)
