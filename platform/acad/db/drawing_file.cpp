@@ -526,6 +526,7 @@ Acad::ErrorStatus qzWriteDrawingFile(const AcDbDatabase& db, const std::wstring&
 
 Acad::ErrorStatus qzReadDrawingFile(AcDbDatabase& db, const std::wstring& path, std::wstring& message) {
   const std::filesystem::path native = qzplat::NativeDrawingPath(path);
+  qzplat::RemoveStaleTemporaries(native);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(native, ec)) {
     message = L"no drawing file " + path;
