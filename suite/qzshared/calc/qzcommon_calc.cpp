@@ -64,6 +64,10 @@ class Parser {
     return false;
   }
 
+  // Every number read and every intermediate result must stay finite: an
+  // overflow inside the formula would otherwise vanish (1/inf is 0).
+  bool Finite(double v) { return std::isfinite(v) || Fail(L"计算结果溢出"); }
+
   bool Expr(double& v, int depth) {
     if (depth > kMaxExpressionDepth) return Fail(L"括号嵌套过深");
     if (!Term(v, depth)) return false;
@@ -75,6 +79,7 @@ class Parser {
       double rhs = 0;
       if (!Term(rhs, depth)) return false;
       v = op == L'+' ? v + rhs : v - rhs;
+      if (!Finite(v)) return false;
     }
   }
 
@@ -93,6 +98,7 @@ class Parser {
       } else {
         v *= rhs;
       }
+      if (!Finite(v)) return false;
     }
   }
 
@@ -149,7 +155,7 @@ class Parser {
       }
     }
     v = _wtof(std::wstring(start, p_).c_str());
-    return true;
+    return Finite(v);
   }
 
   const wchar_t* p_;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/text/encoding.h"
 #include "suite/qzshared/calc/qzcommon_calc.h"
 #include "suite/qzshared/text/qzcommon_text.h"
 #include "suite/qzuikit/regex/Globel_Function_Regex.h"
@@ -65,6 +66,24 @@ INSTANTIATE_TEST_SUITE_P(
                       MessageCase{L"3 B2", "\"B2\" 不是已知的变量"}, MessageCase{L"12..5*3", "数值 12.. 中多了一个小数点"},
                       MessageCase{L"1+1.2.3", "数值 1.2. 中多了一个小数点"}, MessageCase{L"2*", "公式不完整"},
                       MessageCase{L"2*#", "缺少数值"}, MessageCase{L"1+2)", "无法识别的字符 ')'"}));
+
+// An overflow inside the formula is refused like one of the result, even
+// when later steps would bring the value back into range (1/inf is 0).
+TEST(Calc, RefusesEveryNonFiniteIntermediate) {
+  double v = 0;
+  CString overflow;
+  ASSERT_FALSE(qzcommon::TryCalc(L"1e308*10", v, &overflow));
+  for (const wchar_t* text : {L"1/1e400", L"5+1/(1e200*1e200)", L"1e400-1e400", L"0*1e999", L"-1e308-1e308+1e308",
+                              L"(1e300*1e300)/1e300"}) {
+    v = 42;
+    CString why;
+    EXPECT_FALSE(qzcommon::TryCalc(text, v, &why)) << qzplat::WideToUtf8(text) << " gave " << v;
+    EXPECT_EQ(v, 0.0);
+    EXPECT_EQ(why, overflow) << qzplat::WideToUtf8(text);
+  }
+  EXPECT_TRUE(qzcommon::TryCalc(L"1e308/10*10", v));
+  EXPECT_DOUBLE_EQ(v, 1e308);
+}
 
 TEST(Calc, BoundsNestingAndLength) {
   std::wstring deep(qzcommon::kMaxExpressionDepth + 5, L'(');
