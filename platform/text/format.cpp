@@ -10,7 +10,7 @@
 
 namespace {
 
-struct Spec {
+struct FormatDirective {
   std::string flags;
   int width = -1;
   int precision = -1;
@@ -93,7 +93,7 @@ std::wstring AsText(const FormatArg* a) {
   }
 }
 
-void Pad(std::wstring& out, const std::wstring& body, const Spec& sp) {
+void Pad(std::wstring& out, const std::wstring& body, const FormatDirective& sp) {
   const int padding = sp.width > static_cast<int>(body.size()) ? sp.width - static_cast<int>(body.size()) : 0;
   if (sp.left) {
     out += body;
@@ -106,9 +106,9 @@ void Pad(std::wstring& out, const std::wstring& body, const Spec& sp) {
 
 std::wstring Widen(const std::string& text) { return std::wstring(text.begin(), text.end()); }
 
-// Integers go through the C library with a narrow spec; the digits are ASCII.
+// Integers go through the C library with a narrow directive; the digits are ASCII.
 template <class T>
-std::wstring Printf(const Spec& sp, const char* length, char conv, T value) {
+std::wstring Printf(const FormatDirective& sp, const char* length, char conv, T value) {
   // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on "%" + string at -O3.
   std::string f("%");
   f += sp.flags;
@@ -151,7 +151,7 @@ std::wstring FormatList(const wchar_t* fmt, const FormatArg* args, std::size_t c
       out += L'%';
       continue;
     }
-    Spec sp;
+    FormatDirective sp;
     for (; *p && std::wstring(L"-+ #0").find(*p) != std::wstring::npos; ++p) {
       if (*p == L'-') sp.left = true;
       sp.flags += static_cast<char>(*p);
@@ -238,7 +238,7 @@ std::wstring FormatList(const wchar_t* fmt, const FormatArg* args, std::size_t c
         break;
       }
       case L'p': {
-        Spec hex = sp;
+        FormatDirective hex = sp;
         hex.flags += '0';
         hex.width = 16;
         out += Printf(hex, "ll", 'X', static_cast<unsigned long long>(Bits(take())));
