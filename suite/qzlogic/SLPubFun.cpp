@@ -1,0 +1,153 @@
+#include "suite/qzlogic/SLPubFun.h"
+
+#include <unordered_map>
+
+#include "platform/acad/db/block_table.h"
+#include "suite/qzarxcore/CGUtilDb.h"
+#include "suite/qzarxcore/CQzAcDbOpenAction.h"
+#include "suite/qzentities/qzentities.h"
+#include "suite/qzlogic/CRegistOpSingle.h"
+#include "suite/qzlogic/PlanShape.h"
+
+namespace {
+
+// Walks model space, calling f(id, entity) for every live entity.
+template <class F>
+void ForEachEntity(AcDbDatabase* db, F f) {
+  std::unique_ptr<AcDbBlockTableRecordIterator> it(CGUtilDb::GetModelSpaceRecordIterator(db));
+  if (!it) return;
+  for (it->start(); !it->done(); it->step()) {
+    AcDbObjectId id;
+    if (it->getEntityId(id) != Acad::eOk) continue;
+    CQzAcDbOpenAction open;
+    if (open.OpenEntity(id) != Acad::eOk) continue;
+    f(id, *open.GetEntity());
+  }
+}
+
+}  // namespace
+
+void SLPubFun::AppendErrorInfo(std::vector<ErrorInfo>& dst, const std::vector<ErrorInfo>& src) {
+  dst.insert(dst.end(), src.begin(), src.end());
+}
+
+void SLPubFun::GetAllCustomEnt(AcDbDatabase* db, AcArray<AcDbObjectId>& ids) {
+  ForEachEntity(db, [&](const AcDbObjectId& id, const AcDbEntity& e) {
+    if (CQzAcEntity::cast(&e)) ids.append(id);
+  });
+}
+
+void SLPubFun::GetObjsOfKey(int kind, AcArray<AcDbObjectId>& ids) { GetObjsOfKey(nullptr, std::vector<int>{kind}, ids); }
+
+void SLPubFun::GetObjsOfKey(AcDbDatabase* db, const std::vector<int>& kinds, AcArray<AcDbObjectId>& ids) {
+  const std::vector<CGjOp*> ops = CRegistOpSingle::GetMe(kinds);
+  if (ops.empty()) return;
+  ForEachEntity(db, [&](const AcDbObjectId& id, const AcDbEntity& e) {
+    const CQzAcEntity* q = CQzAcEntity::cast(&e);
+    if (!q) return;
+    for (const CGjOp* op : ops)
+      if (op->Accepts(*q)) {
+        ids.append(id);
+        return;
+      }
+  });
+}
+
+void SLPubFun::GetObjsOfKey(AcDbDatabase* db, const AcRxClass* cls, AcArray<AcDbObjectId>& ids) {
+  ForEachEntity(db, [&](const AcDbObjectId& id, const AcDbEntity& e) {
+    if (e.isKindOf(cls)) ids.append(id);
+  });
+}
+
+void SLPubFun::GetObjsOfComtype(AcDbDatabase* db, const std::vector<int>& types, AcArray<AcDbObjectId>& ids) {
+  ForEachEntity(db, [&](const AcDbObjectId& id, const AcDbEntity& e) {
+    const CQzAcEntity* q = CQzAcEntity::cast(&e);
+    if (!q) return;
+    for (int t : types)
+      if (q->GetComType() == t) {
+        ids.append(id);
+        return;
+      }
+  });
+}
+
+void SLPubFun::GetCurDWGEntsBy(const wchar_t* className, AcArray<AcDbObjectId>& ids) {
+  const AcRxClass* cls = acrxFindAcRxClass(className);
+  if (cls == nullptr) return;
+  GetObjsOfKey(nullptr, cls, ids);
+}
+
+int SLPubFun::GetComIdFromObjId(const AcDbObjectId& id, int& comId) {
+  TQzAcDbOpenAcTion<CQzAcEntity> ent(id);
+  if (!ent || ent->GetComId() < 0) return 0;
+  comId = ent->GetComId();
+  return 1;
+}
+
+int SLPubFun::GetComTypeFromObjId(const AcDbObjectId& id, int& comType) {
+  TQzAcDbOpenAcTion<CQzAcEntity> ent(id);
+  if (!ent) return 0;
+  comType = ent->GetComType();
+  return 1;
+}
+
+CGjOp* SLPubFun::GetGJOpSuitable(const AcDbObjectId& id) {
+  TQzAcDbOpenAcTion<CQzAcEntity> ent(id);
+  if (!ent) return nullptr;
+  for (CGjOp* op : CRegistOpSingle::All())
+    if (op->Accepts(*ent.Get())) return op;
+  return nullptr;
+}
+
+int SLPubFun::GetExtent(const AcDbObjectId& id, AcDbExtents& extents) {
+  CQzAcDbOpenAction open;
+  if (open.OpenEntity(id) != Acad::eOk) return 0;
+  AcDbExtents e;
+  if (open.GetEntity()->getGeomExtents(e) != Acad::eOk || !e.isValid()) return 0;
+  extents = e;
+  return 1;
+}
+
+int SLPubFun::GetBound(const AcDbObjectId& id, AcDbPolyline& outline) {
+  TQzAcDbOpenAcTion<CQzAcEntity> ent(id);
+  if (!ent) return 0;
+  return ent->GetBound(outline);
+}
+
+int SLPubFun::GetLevel(const AcDbObjectId& id) {
+  TQzAcDbOpenAcTion<CQzAcEntity> ent(id);
+  return ent ? ent->GetLevel() : 0;
+}
+
+int SLPubFun::GetObjIn(const AcArray<AcDbObjectId>& a, const AcArray<AcDbObjectId>& b, CIdMap& map,
+                       double tolerance) {
+  map.RemoveAll();
+  std::vector<AcDbObjectId> av(a.begin(), a.end()), bv(b.begin(), b.end());
+  const std::vector<std::vector<int>> partners = qzplan::OverlapPairs(av, bv, tolerance);
+  for (std::size_t i = 0; i < av.size(); ++i) {
+    IdArrayPtr list(new AcArray<AcDbObjectId>());
+    for (int j : partners[i]) list->append(bv[static_cast<std::size_t>(j)]);
+    map.Add(av[i], list);
+  }
+  return 1;
+}
+
+int SLPubFun::GetObjIn(const AcArray<AcDbObjectId>& ids, CIdMap& map, double tolerance) {
+  return GetObjIn(ids, ids, map, tolerance);
+}
+
+int SLPubFun::GetObjInByPoint(const AcGePoint3d& point, double tolerance, const AcArray<AcDbObjectId>& candidates,
+                              AcArray<AcDbObjectId>& found) {
+  for (const AcDbObjectId& id : candidates) {
+    qzplan::PlanShape shape;
+    if (qzplan::ShapeOf(id, shape) && qzplan::DistanceTo(shape, point) <= tolerance) found.append(id);
+  }
+  return found.length() > 0 ? 1 : 0;
+}
+
+void KckjPubFun::RemoveKcSubEnt(AcArray<AcDbObjectId>& ids) {
+  for (int i = ids.length() - 1; i >= 0; --i) {
+    CQzAcDbOpenAction open;
+    if (open.OpenEntity(ids[i]) != Acad::eOk) ids.removeAt(i);
+  }
+}

@@ -1,0 +1,81 @@
+// The suite's drawing queries over component entities: by operator kind,
+// class and type, component ids, extents and plan outlines, and the overlap
+// queries, answered from the current (working) drawing's model space.
+//
+// Overlap (GetObjIn): two entities overlap in plan with tolerance t when
+//   t > 0: their outlines lie within t of each other;
+//   t = 0: their outlines meet (touching counts);
+//   t < 0: their outlines, each shrunk by |t|/2, still meet (they overlap
+//          by more than |t|; touching does not count).
+// Outlines are the components' GetBound (arcs as chords of at most 2
+// degrees), other entities' extents boxes. Candidates come from a
+// Boost.Geometry R-tree over the second list's boxes, so a query costs
+// about n log n, not n squared.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include <boost/shared_ptr.hpp>
+
+#include "platform/acad/db/database.h"
+#include "platform/acad/db/extents.h"
+#include "platform/acad/db/polyline.h"
+#include "platform/acad/ge/point3d.h"
+#include "platform/collections/acarray.h"
+#include "platform/text/cstring.h"
+#include "suite/qzshared/collections/CMapA2BArray.h"
+
+class CGjOp;
+
+using IdArrayPtr = boost::shared_ptr<AcArray<AcDbObjectId>>;
+using CIdMap = CMapA2BArray<AcDbObjectId, IdArrayPtr>;
+
+class SLPubFun {
+ public:
+  // One finding of a suite check: the text and the entities concerned.
+  struct ErrorInfo {
+    CString ErrInfo;
+    AcArray<AcDbObjectId> ObjIds;
+  };
+  static void AppendErrorInfo(std::vector<ErrorInfo>& dst, const std::vector<ErrorInfo>& src);
+
+  // Every component entity of the drawing (null: the working one), in
+  // drawing order.
+  static void GetAllCustomEnt(AcDbDatabase* db, AcArray<AcDbObjectId>& ids);
+  // The entities of one operator kind (several kinds: in drawing order).
+  static void GetObjsOfKey(int kind, AcArray<AcDbObjectId>& ids);
+  static void GetObjsOfKey(AcDbDatabase* db, const std::vector<int>& kinds, AcArray<AcDbObjectId>& ids);
+  static void GetObjsOfKey(AcDbDatabase* db, const AcRxClass* cls, AcArray<AcDbObjectId>& ids);
+  // The component entities whose type is listed.
+  static void GetObjsOfComtype(AcDbDatabase* db, const std::vector<int>& types, AcArray<AcDbObjectId>& ids);
+  // The entities whose class has the registered name (CQzAcLiangZZ::LIANGZZ_NAME ...).
+  static void GetCurDWGEntsBy(const wchar_t* className, AcArray<AcDbObjectId>& ids);
+
+  // 1 and the component id (type) of a component entity that has one.
+  static int GetComIdFromObjId(const AcDbObjectId& id, int& comId);
+  static int GetComTypeFromObjId(const AcDbObjectId& id, int& comType);
+  // The operator that takes the entity, or nullptr.
+  static CGjOp* GetGJOpSuitable(const AcDbObjectId& id);
+  // 1 and the entity's extents.
+  static int GetExtent(const AcDbObjectId& id, AcDbExtents& extents);
+  // 1 and a component's closed plan outline.
+  static int GetBound(const AcDbObjectId& id, AcDbPolyline& outline);
+  static int GetLevel(const AcDbObjectId& id);
+
+  // For every id of a, in a's order, the ids of b (in b's order) that
+  // overlap it: every id of a is a key, with an empty list when nothing
+  // overlaps it; an entity is never its own partner.
+  static int GetObjIn(const AcArray<AcDbObjectId>& a, const AcArray<AcDbObjectId>& b, CIdMap& map, double tolerance);
+  // The one-list form: each entity's partners among the others.
+  static int GetObjIn(const AcArray<AcDbObjectId>& ids, CIdMap& map, double tolerance);
+  // The candidates whose outline lies within tolerance of the point.
+  static int GetObjInByPoint(const AcGePoint3d& point, double tolerance, const AcArray<AcDbObjectId>& candidates,
+                             AcArray<AcDbObjectId>& found);
+};
+
+// Removes from a beam list the entities that are parts of another entity
+// (members of an entity's own sub-structure). The drawing model keeps no
+// such parts, so only ids that no longer open are removed.
+namespace KckjPubFun {
+void RemoveKcSubEnt(AcArray<AcDbObjectId>& ids);
+}
