@@ -7,6 +7,7 @@
 #include "platform/acad/db/open_object.h"
 #include "suite/qzarxcore/CGUtilDb.h"
 #include "suite/qzentities/CQzAcEntity.h"
+#include "suite/qzprojdb/CSLComponentManager.h"
 
 int SLPubFun::GetObjsOfKey(AcDbDatabase* db, const AcRxClass* cls, AcDbObjectIdArray& ids) {
   if (db == nullptr) db = acdbHostApplicationServices()->workingDatabase();
@@ -34,4 +35,14 @@ int SLPubFun::GetComIdFromObjId(const AcDbObjectId& id, int& comId) {
   comId = ent->GetComId();
   ent->close();
   return 1;
+}
+
+int SLPubFun::GetComTypeOfObj(const AcDbObjectId& id) {
+  CQzAcEntity* ent = nullptr;
+  if (id.isNull() || acdbOpenObject(ent, id, AcDb::kForRead) != Acad::eOk) return 0;
+  const int comId = ent->GetComId();
+  const int own = ent->GetComType();
+  ent->close();
+  const int known = comId >= 0 ? CSLComponentManager::Instance()->GetComType(comId) : 0;
+  return known != 0 ? known : own;
 }

@@ -12,4 +12,8 @@ class SLPubFun {
   // 1 and the component id of a component entity; 0 (comId untouched) for
   // any other id.
   static int GetComIdFromObjId(const AcDbObjectId& id, int& comId);
+  // The component type of a component entity: the project's for its
+  // component id, or the entity's own when the project does not know it;
+  // 0 for an id that is no component entity.
+  static int GetComTypeOfObj(const AcDbObjectId& id);
 };
