@@ -67,7 +67,8 @@ void OtherItemEditorModel::AddRow() {
 }
 
 int OtherItemEditorModel::CheckFloorOpen(CString& message) const {
-  if (rows_.FloorId() == currentFloorId_) return 1;
+  // The drawing open now: the user may have opened another floor since the editor started.
+  if (rows_.FloorId() == project_.CurrentFloorId()) return 1;
   message.Format(L"请先打开 %d 层图纸或输入计算公式", rows_.FloorId());
   return 0;
 }

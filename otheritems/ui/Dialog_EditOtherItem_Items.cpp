@@ -3,12 +3,16 @@
 #include "otheritems/CalcItemTable.h"
 #include "otheritems/ui/Dialog_EditOtherItem.h"
 #include "otheritems/EditorNotAvailable.h"
+#include "otheritems/ui/EditorCalcItemHost.h"
+#include "otheritems/calc/CalcItems.h"
 #include "suite/qzprojdata/messagebox/UIFunction_MessageBox.h"
 #include "suite/qzuikit/ui/CQzCommonUIInterface.h"
 
-void CDialog_EditOtherItem::ComputeCalcItem(int, int item) {
-  // The row stands with its number; its value comes with the item's calculation.
-  otheritems::PrintEditorFeatureNotAvailable(otheritems::CalcItemOperationName(item));
+void CDialog_EditOtherItem::ComputeCalcItem(int row, int item) {
+  NDataModelDataSet* rows = model_.Rows().DataSet();
+  if (rows == nullptr) return;
+  otheritems::EditorCalcItemHost host(model_, project_);
+  otheritems::CalcItems(host, *rows).Run(item, row);
 }
 
 void CDialog_EditOtherItem::EditItemCharacter(int gridRow) {

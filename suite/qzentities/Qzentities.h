@@ -13,3 +13,4 @@
 #include "suite/qzentities/CQzAcWall.h"
 #include "suite/qzentities/CQzClassFactory.h"
 #include "suite/qzentities/CQzDbVertex.h"
+#include "suite/qzentities/CQzAcYangTai.h"

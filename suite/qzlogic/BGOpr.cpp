@@ -4,7 +4,7 @@
 #include <cwchar>
 
 #include "suite/qzarxcore/CQzAcDbOpenAction.h"
-#include "suite/qzentities/qzentities.h"
+#include "suite/qzentities/Qzentities.h"
 #include "suite/qzprojdb/CComponentsContainer.h"
 
 namespace {

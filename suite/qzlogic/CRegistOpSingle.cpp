@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "suite/qzentities/qzentities.h"
+#include "suite/qzentities/Qzentities.h"
 
 namespace {
 

@@ -1,11 +1,13 @@
 #include "suite/qzlogic/SLPubFun.h"
 
+#include "suite/qzprojdb/CSLComponentManager.h"
+
 #include <unordered_map>
 
 #include "platform/acad/db/block_table.h"
 #include "suite/qzarxcore/CGUtilDb.h"
 #include "suite/qzarxcore/CQzAcDbOpenAction.h"
-#include "suite/qzentities/qzentities.h"
+#include "suite/qzentities/Qzentities.h"
 #include "suite/qzlogic/CRegistOpSingle.h"
 #include "suite/qzlogic/PlanShape.h"
 
@@ -53,10 +55,16 @@ void SLPubFun::GetObjsOfKey(AcDbDatabase* db, const std::vector<int>& kinds, AcA
   });
 }
 
-void SLPubFun::GetObjsOfKey(AcDbDatabase* db, const AcRxClass* cls, AcArray<AcDbObjectId>& ids) {
+int SLPubFun::GetObjsOfKey(AcDbDatabase* db, const AcRxClass* cls, AcArray<AcDbObjectId>& ids) {
+  if (cls == nullptr) return 0;
+  int added = 0;
   ForEachEntity(db, [&](const AcDbObjectId& id, const AcDbEntity& e) {
-    if (e.isKindOf(cls)) ids.append(id);
+    if (e.isKindOf(cls)) {
+      ids.append(id);
+      ++added;
+    }
   });
+  return added;
 }
 
 void SLPubFun::GetObjsOfComtype(AcDbDatabase* db, const std::vector<int>& types, AcArray<AcDbObjectId>& ids) {
@@ -89,6 +97,19 @@ int SLPubFun::GetComTypeFromObjId(const AcDbObjectId& id, int& comType) {
   if (!ent) return 0;
   comType = ent->GetComType();
   return 1;
+}
+
+int SLPubFun::GetComTypeOfObj(const AcDbObjectId& id) {
+  int comId = -1;
+  int own = 0;
+  {
+    TQzAcDbOpenAcTion<CQzAcEntity> ent(id);
+    if (!ent) return 0;
+    comId = ent->GetComId();
+    own = ent->GetComType();
+  }
+  const int known = comId >= 0 ? CSLComponentManager::Instance()->GetComType(comId) : 0;
+  return known != 0 ? known : own;
 }
 
 CGjOp* SLPubFun::GetGJOpSuitable(const AcDbObjectId& id) {

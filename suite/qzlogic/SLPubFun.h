@@ -45,7 +45,8 @@ class SLPubFun {
   // The entities of one operator kind (several kinds: in drawing order).
   static void GetObjsOfKey(int kind, AcArray<AcDbObjectId>& ids);
   static void GetObjsOfKey(AcDbDatabase* db, const std::vector<int>& kinds, AcArray<AcDbObjectId>& ids);
-  static void GetObjsOfKey(AcDbDatabase* db, const AcRxClass* cls, AcArray<AcDbObjectId>& ids);
+  // Appends the live entities that are a kind of cls; the number appended.
+  static int GetObjsOfKey(AcDbDatabase* db, const AcRxClass* cls, AcArray<AcDbObjectId>& ids);
   // The component entities whose type is listed.
   static void GetObjsOfComtype(AcDbDatabase* db, const std::vector<int>& types, AcArray<AcDbObjectId>& ids);
   // The entities whose class has the registered name (CQzAcLiangZZ::LIANGZZ_NAME ...).
@@ -54,6 +55,10 @@ class SLPubFun {
   // 1 and the component id (type) of a component entity that has one.
   static int GetComIdFromObjId(const AcDbObjectId& id, int& comId);
   static int GetComTypeFromObjId(const AcDbObjectId& id, int& comType);
+  // The component type of a component entity: the project's for its
+  // component id, or the entity's own when the project does not know it;
+  // 0 for an id that is no component entity.
+  static int GetComTypeOfObj(const AcDbObjectId& id);
   // The operator that takes the entity, or nullptr.
   static CGjOp* GetGJOpSuitable(const AcDbObjectId& id);
   // 1 and the entity's extents.

@@ -9,6 +9,7 @@
 #include "suite/qzprojdb/CProject_ComponentsTable.h"
 #include "suite/qzprojdb/CProject_EditOtherItemTable.h"
 #include "suite/qzprojdb/CProject_ProjectInfoTable.h"
+#include "suite/qzprojdb/CProject_ResultTable.h"
 
 namespace qzsuite::projdb {
 
@@ -106,9 +107,25 @@ const TableDef& ProjectInfoTableDef() {
   return def;
 }
 
+const TableDef& ResultTableDef() {
+  using F = CProject_ResultTable::CFieldInfo;
+  static const TableDef def{L"Result",
+                            F::id,
+                            {{F::id, ftInteger},
+                             {F::comid, ftInteger},
+                             {F::floorid, ftInteger},
+                             {F::mainmode, ftString},
+                             {F::calitemid, ftString},
+                             {F::quantity, ftString},
+                             {F::unit, ftString}},
+                            {L"CREATE INDEX IF NOT EXISTS \"Result_mode\" ON \"Result\" (\"mainmode\")"},
+                            L"\"id\""};
+  return def;
+}
+
 const std::vector<const TableDef*>& AllTableDefs() {
-  static const std::vector<const TableDef*> all{&FloorTableDef(), &ComponentsTableDef(), &ComParmsTableDef(),
-                                                &EditOtherItemTableDef(), &ProjectInfoTableDef()};
+  static const std::vector<const TableDef*> all{&FloorTableDef(),         &ComponentsTableDef(),  &ComParmsTableDef(),
+                                                &EditOtherItemTableDef(), &ProjectInfoTableDef(), &ResultTableDef()};
   return all;
 }
 
@@ -130,9 +147,12 @@ bool CreateTables(CSqliteDataBase& db) {
   return SetVersion(db, kSchemaVersion);
 }
 
-// Step from version (index + 1) to the next; none yet.
+// Step from version (index + 1) to the next.
 const std::vector<std::function<bool(CSqliteDataBase&)>>& Migrations() {
-  static const std::vector<std::function<bool(CSqliteDataBase&)>> steps;
+  static const std::vector<std::function<bool(CSqliteDataBase&)>> steps{
+      // 1 -> 2: the calculation results.
+      [](CSqliteDataBase& db) { return qztables::CreateTable(db, ResultTableDef()); },
+  };
   return steps;
 }
 
