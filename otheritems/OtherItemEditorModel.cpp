@@ -110,6 +110,7 @@ OtherItemEditorModel::DeleteOutcome OtherItemEditorModel::DeleteRows(const std::
   if (selected.IsEmpty() && rows_.CurrentDataRow() > 0) doomed.push_back(rows_.CurrentDataRow());
 
   DeleteOutcome outcome = DeleteOutcome::Nothing;
+  lostValuesNotice_.Empty();
   BeginRowChange();
   if (!doomed.empty() && confirm && confirm()) {
     const std::vector<int> users = rules_.RowsUsing(VariablesOf(doomed));
@@ -124,7 +125,7 @@ OtherItemEditorModel::DeleteOutcome OtherItemEditorModel::DeleteRows(const std::
     rows_.RefreshGrid();
     COperateVariable::Instance()->CalcDetailSumRows(set);
     // Their formulas no longer read: they must not keep a stale quantity.
-    rules_.RecalcRows(users);
+    lostValuesNotice_ = rules_.RecalcFormerReaders(users);
   }
   selection_.ClearSelection();
   EndRowChange();

@@ -82,6 +82,9 @@ class OtherItemEditorModel {
   enum class DeleteOutcome { Nothing, Deleted, Failed };
   // confirm asks "确定删除!"; Failed: the dialog says "删除出错!".
   DeleteOutcome DeleteRows(const std::function<bool()>& confirm);
+  // After a delete: the rows that read a deleted variable and lost their
+  // value, as a message to show; empty when none did.
+  const CString& LostValuesNotice() const { return lostValuesNotice_; }
   bool MoveUp();
   bool MoveDown();
   // Data-set rows a and b exchange every field but id and indexs.
@@ -176,6 +179,7 @@ class OtherItemEditorModel {
   int billMode_ = 0;
   int currentFloorId_ = 0;
   CString editStartText_;
+  CString lostValuesNotice_;
 };
 
 }  // namespace otheritems

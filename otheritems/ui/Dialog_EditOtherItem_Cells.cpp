@@ -23,6 +23,7 @@ LRESULT Answer(const otheritems::CellEditOutcome& outcome) {
     return qzgrid::kGridRejectEdit;
   }
   if (!outcome.formulaError.IsEmpty()) UIFunction::QZMessageBox(outcome.FormulaErrorText(), L"", MB_OK);
+  if (!outcome.notice.IsEmpty()) UIFunction::QZMessageBox(outcome.notice, L"", MB_OK);
   return 0;
 }
 

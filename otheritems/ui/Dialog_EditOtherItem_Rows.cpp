@@ -34,6 +34,7 @@ void CDialog_EditOtherItem::DeleteRows() {
       [] { return Say(otheritems::kConfirmDeleteText, otheritems::kConfirmDeleteFlags) == IDYES; });
   if (outcome == OtherItemEditorModel::DeleteOutcome::Failed) Say(otheritems::kDeleteFailedText);
   ShowRows();
+  SayFailure(model_.LostValuesNotice());
 }
 
 void CDialog_EditOtherItem::CopyRows() {

@@ -1,6 +1,7 @@
 // Opening the editor: the floor tree, the project's mode, the floor
 // change, the layout, keep-focus and the one editor that BJQTXM keeps.
 #include "editor_dialog_fixture.h"
+#include "otheritems/ui/DlgCopy2Floor.h"
 #include "otheritems/ui/EditorLayout.h"
 
 namespace editor_dialog_test {
@@ -199,6 +200,17 @@ TEST_F(EditorOpenTest, UnloadAndQuitAskToSaveTheUnsavedEdits) {
   EXPECT_EQ(ui.MessageBoxes()[1].flags, 4u);  // yes/no
   Open();
   EXPECT_EQ(Editor().MainGrid().GetRowCount(), 4);
+}
+
+// "全部选" disables itself while it has the focus: the focus moves on, and
+// Enter then presses the default button (确定) with every floor chosen.
+TEST_F(EditorOpenTest, TheFloorChooserClosesWithEnterAfterCheckAll) {
+  CDlgCopy2Floor chooser;
+  chooser.m_floorNames.Add(L"二层");
+  chooser.m_floorNames.Add(L"三层");
+  ui.ExpectDialog(222).Click(354).Ok();
+  EXPECT_EQ(chooser.DoModal(), IDOK);
+  EXPECT_EQ(chooser.m_floorNames.GetSize(), 2);
 }
 
 TEST_F(EditorOpenTest, RowsThatCannotBeReadAreReportedAndNoEditorStays) {

@@ -92,6 +92,8 @@ TEST_F(EditorRowsTest, DeletingAsksFirstAndNoKeepsTheRows) {
   Do(L"click 204 1 dename");
   Do(L"click 204 3 dename ctrl");
   ui.ExpectMessageBox(IDYES, L"确定删除!");
+  // B read A: the user is told which row lost its value.
+  ui.ExpectMessageBox(IDOK, L"工程量已清空(公式保留): 第1行");
   Do(L"click 369");
   EXPECT_EQ(Column(L"variable"), (Strings{"B"}));
   EXPECT_EQ(Column(L"quantity"), (Strings{""}));  // its A is gone
