@@ -1,5 +1,6 @@
 #include "host/clipboard_command.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,9 @@ void AddClipboardCommand() {
     for (const auto& word : args) text += (text.empty() ? L"" : L" ") + word;
     if (text.empty()) qzplat::ResetClipboard();
     else qzplat::SetClipboardText(Unescape(text));
+    // The clipboard owns its block until emptied: empty it when the host ends.
+    static const bool registered = std::atexit([] { qzplat::ResetClipboard(); }) == 0;
+    (void)registered;
   });
 }
 
