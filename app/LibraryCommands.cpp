@@ -1,8 +1,8 @@
 // QZDEWEIHU and QZQDWEIHU: the quota and bill library editors.
 #include "app/CommandBodies.h"
 #include "common/DocResourceScope.h"
-#include "library/dialog_dewh.h"
-#include "library/dialog_qdwh.h"
+#include "library/Dialog_DEWH.h"
+#include "library/Dialog_QDWH.h"
 #include "suite/qzprojdb/CAccessProject_ProjectInfoTable.h"
 #include "suite/qzuikit/messagebox/Globel_Function_MessageBox.h"
 

@@ -76,6 +76,48 @@
 
 
 // ==== library maintenance ====
+// Dialog 226: the quota library editor (also the bill library editor).
+#define IDD_DEWH 226
+#define IDC_DEWH_GRID 246
+#define IDC_DEWH_ADD 247
+#define IDC_DEWH_MODIFY 248
+#define IDC_DEWH_DELETE 249
+#define IDC_DEWH_SORT 250
+#define IDC_DEWH_TREE 251
+#define IDC_DEWH_PASTE 255
+// The chapter pop-up menu, built in code.
+#define ID_DEWH_ADDCHILD 32780
+#define ID_DEWH_DELETECHAPTER 32782
+#define ID_DEWH_ADDTOP 32788
+// Dialog 229: a chapter's name.
+#define IDD_DEWH_CHAPTERINFO 229
+#define IDC_CHAPTERINFO_NAME 256
+// Dialog 227: a ration's number, name and unit.
+#define IDD_DEWN_DEINFO 227
+#define IDC_DEINFO_NUMBER 252
+#define IDC_DEINFO_NAME 253
+#define IDC_DEINFO_UNIT 254
+// Dialog 224: the clipboard table; its column choices are pop-up menus built in code.
+#define IDD_DEWH_CLIPTABLE 224
+#define IDC_CLIPTABLE_LIST 244
+#define IDC_CLIPTABLE_DELETEROW 245
+#define ID_CLIP_QUOTA_FIRST 32775
+#define ID_CLIP_BILL_FIRST 32783
+// Dialog 4002: a bill item's number, name, unit and measure item.
+#define IDD_QDWH_QDINFO 4002
+#define IDC_QDINFO_NUMBER 252
+#define IDC_QDINFO_NAME 253
+#define IDC_QDINFO_UNIT 256
+#define IDC_QDINFO_CSXM 255
+// Dialog 201: the library picker, with its pages 202 (bills) and 204 (quotas).
+#define IDD_QDDE_TAB 201
+#define IDC_QDDE_TAB 203
+#define IDD_GJXX_QD 202
+#define IDC_GJXX_QD_BILLTREE 264
+#define IDC_GJXX_RATIONTREE 265
+#define IDC_GJXX_QD_AMOUNT 267
+#define IDD_GJXX_DE 204
+#define IDC_GJXX_DE_CHAPTERTREE 270
 
 
 // ==== end of library maintenance ====

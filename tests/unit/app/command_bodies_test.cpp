@@ -1,3 +1,4 @@
+#include "platform/text/encoding.h"
 #include <gtest/gtest.h>
 
 #include "app/OtherItemEditorSlot.h"
@@ -101,12 +102,20 @@ TEST_F(CommandBodiesTest, QzqdweihuInABillProjectOpensTheBillLibrary) {
   Load();
   Run(L"QZQDWEIHU");
   EXPECT_TRUE(ui_.boxes.empty());
-  EXPECT_EQ(Transcript(), L"\n命令 QZQDWEIHU 暂不可用，此功能尚未提供。");
+  EXPECT_EQ(Transcript().find(L"暂不可用"), std::wstring::npos) << qzplat::WideToUtf8(Transcript());
+}
+
+TEST_F(CommandBodiesTest, QzdeweihuOpensTheQuotaLibraryEditor) {
+  OpenProject(0);
+  Load();
+  Run(L"QZDEWEIHU");
+  EXPECT_TRUE(ui_.boxes.empty());
+  EXPECT_EQ(Transcript().find(L"暂不可用"), std::wstring::npos) << qzplat::WideToUtf8(Transcript());
 }
 
 TEST_F(CommandBodiesTest, TheRemainingCommandsHandOverToTheirSubsystems) {
   Load();
-  const wchar_t* commands[] = {L"QYGJJY", L"GCL_LBZS", L"QIUCKCOPY", L"QZDEWEIHU", L"DOGJOP_BLOCKGJ",
+  const wchar_t* commands[] = {L"QYGJJY", L"GCL_LBZS", L"QIUCKCOPY", L"DOGJOP_BLOCKGJ",
                                L"VIEW_REFERENCEGJ", L"DOCMD_PRIVATEATTRTZ", L"TOOL_CLOUDCHECK"};
   for (const wchar_t* name : commands) {
     qzplat::HostConsole::Instance().ClearTranscript();
