@@ -1,8 +1,8 @@
 // HFXJC and HFXJC_F: the legality check.
 #include "app/CommandBodies.h"
 #include "common/DocResourceScope.h"
-#include "legality/dialog_gj_hfjc_choose.h"
-#include "legality/dialog_hfjc_choose.h"
+#include "legality/Dialog_GJ_HFJC_Choose.h"
+#include "legality/Dialog_HFJC_Choose.h"
 #include "suite/qzcomps/CQZUI_Context.h"
 #include "suite/qzquantui/osnap/CHideQZOsnap.h"
 #include "suite/qzquantui/uifunction/SL_UIFunction.h"

@@ -5,7 +5,7 @@
 #include "common/ModuleGlobals.h"
 #include "app/OperateVariableRelease.h"
 #include "app/OtherItemEditorSlot.h"
-#include "legality/dialog_hfjc_gj.h"
+#include "legality/Dialog_HFJC_GJ.h"
 #include "modelcheck/ui/cloud_check.h"
 #include "platform/acad/rx/app_messages.h"
 #include "platform/acad/rx/dynamic_linker.h"

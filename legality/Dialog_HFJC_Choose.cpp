@@ -1,4 +1,4 @@
-#include "legality/dialog_hfjc_choose.h"
+#include "legality/Dialog_HFJC_Choose.h"
 
 #include "common/NotAvailable.h"
 

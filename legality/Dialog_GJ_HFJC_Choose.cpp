@@ -1,4 +1,4 @@
-#include "legality/dialog_gj_hfjc_choose.h"
+#include "legality/Dialog_GJ_HFJC_Choose.h"
 
 #include "common/NotAvailable.h"
 
