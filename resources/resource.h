@@ -130,6 +130,24 @@
 
 
 // ==== block components and copy ====
+// Dialog 231: the block library.
+#define IDD_DLG_BLOCKGJ 231
+#define IDC_BLOCKGJ_LIST 264
+#define IDC_BLOCKGJ_PREVIEW 265
+#define IDC_BLOCKGJ_INSERT 370
+#define IDC_BLOCKGJ_NEW 368
+#define IDC_BLOCKGJ_DELETE 369
+#define IDC_BLOCKGJ_IMPORT 262
+#define IDC_BLOCKGJ_EXPORT 263
+// Dialog 233: how block components of existing names are treated.
+#define IDD_DLG_KGJCOVERMODE 233
+#define IDC_KGJCOVER_LIST 277
+#define IDC_KGJCOVER_KEEP 275
+#define IDC_KGJCOVER_COVER 274
+#define IDC_KGJCOVER_NEW 273
+#define IDC_KGJCOVER_KEEP_LABEL 271
+#define IDC_KGJCOVER_COVER_LABEL 270
+#define IDC_KGJCOVER_NEW_LABEL 272
 
 
 // ==== end of block components and copy ====

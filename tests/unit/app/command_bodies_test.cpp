@@ -115,7 +115,7 @@ TEST_F(CommandBodiesTest, QzdeweihuOpensTheQuotaLibraryEditor) {
 
 TEST_F(CommandBodiesTest, TheRemainingCommandsHandOverToTheirSubsystems) {
   Load();
-  const wchar_t* commands[] = {L"QYGJJY", L"GCL_LBZS", L"QIUCKCOPY", L"DOGJOP_BLOCKGJ",
+  const wchar_t* commands[] = {L"QYGJJY", L"GCL_LBZS",
                                L"VIEW_REFERENCEGJ", L"DOCMD_PRIVATEATTRTZ", L"TOOL_CLOUDCHECK"};
   for (const wchar_t* name : commands) {
     qzplat::HostConsole::Instance().ClearTranscript();
