@@ -5,6 +5,7 @@
 #include "common/ModuleGlobals.h"
 #include "app/operate_variable_release.h"
 #include "app/other_item_editor_slot.h"
+#include "app/reports_wiring.h"
 #include "legality/dialog_hfjc_gj.h"
 #include "modelcheck/ui/cloud_check.h"
 #include "platform/acad/rx/app_messages.h"
@@ -65,9 +66,11 @@ void InitApplication() {
   QzFun::oth::QzArxVersion(g_hModuleInstance, L"Feb  9 2018", L"16:00:00");
   RegisterModuleCommands();
   RegisterGridCtrlClass();
+  RegisterReports();
 }
 
 void UnloadApplication() {
+  UnregisterReports();
   RemoveModuleCommandGroups();
   ReleaseOperateVariable();
   DestroyOtherItemEditor();

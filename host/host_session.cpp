@@ -10,6 +10,7 @@
 #include "host/plan_command.h"
 #include "platform/mfc/host_frame.h"
 #include "host/test_dialog_command.h"
+#include "host/region_check_command.h"
 #include "host/current_drawing.h"
 #include "host/host_paths.h"
 #include "host/host_ui_driver.h"
@@ -83,6 +84,7 @@ int RunHost(const HostOptions& options) {
   AddBuiltinCommands(paths.programDir, quit);
   AddPlanCommand();
   AddTestDialogCommand();
+  AddRegionCheckCommand(!options.noExcel);
   const std::wstring module = (std::filesystem::path(paths.programDir) / kModuleFileName).wstring();
   acrxDynamicLinker->loadModule(module.c_str(), false);
 
