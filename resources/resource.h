@@ -70,7 +70,21 @@
 
 
 // ==== reports ====
-
+// Dialog 215: the region-check tab dialog "区域构件校验".
+#define IDD_QYGJJY_TAB 215
+#define IDC_QYGJJY_EXPORT 222
+#define IDC_QYGJJY_TAB 223
+// Dialog 216: its page "做法工程量".
+#define IDD_ZFGCL 216
+#define IDC_ZFGCL_GRID 224
+// Dialog 4001: its page "单位工程量".
+#define IDD_UNITGCL 4001
+#define IDC_UNITGCL_BILLGRID 225
+#define IDC_UNITGCL_QUOTAGRID 231
+// Dialog 220: "清单定额选择", which list of page 4001 is exported.
+#define IDD_SELECT_QDDE_UNIT 220
+#define IDC_SELECT_BILL 232
+#define IDC_SELECT_QUOTA 233
 
 // ==== end of reports ====
 

@@ -3,9 +3,11 @@
 #include "otheritems/ui/DlgCopy2Floor.h"
 #include "otheritems/ui/Dialog_EditOtherItem.h"
 #include "otheritems/EditorNotAvailable.h"
+#include "reports/OtherItemExport.h"
 #include "common/DocResourceScope.h"
 #include "suite/qzprojdata/messagebox/UIFunction_MessageBox.h"
 #include "suite/qzquantui/uifunction/SL_UIFunction.h"
+#include "suite/qzquantui/floorpicker/SL_UIFunction_ChooseFloor.h"
 
 namespace {
 
@@ -160,4 +162,12 @@ void CDialog_EditOtherItem::OnBnClickedApplyQdDe() {
   otheritems::PrintEditorFeatureNotAvailable(model_.BillMode() ? L"套清单" : L"套定额");
 }
 
-void CDialog_EditOtherItem::OnBnClickedExportExcel() { otheritems::PrintEditorFeatureNotAvailable(L"导出Excel"); }
+// The export's logic is the reports' (reports/OtherItemExport.h); the editor
+// asks for the floors and shows its own floor again on every way out.
+void CDialog_EditOtherItem::OnBnClickedExportExcel() {
+  FinishEdits();
+  CUIntArray floors;
+  if (!SL_UIFunction::Get_Choose_Floor(L"选择楼层", floors)) return;
+  if (NDataModelDataSet* rows = model_.Rows().DataSet()) reports::ExportEditOtherItemRows(*rows, floors);
+  RefreshFloorRows();
+}

@@ -107,6 +107,7 @@ const TableDef& ProjectInfoTableDef() {
   return def;
 }
 
+// Version 2.
 const TableDef& ResultTableDef() {
   using F = CProject_ResultTable::CFieldInfo;
   static const TableDef def{L"Result",
@@ -114,11 +115,19 @@ const TableDef& ResultTableDef() {
                             {{F::id, ftInteger},
                              {F::comid, ftInteger},
                              {F::floorid, ftInteger},
-                             {F::mainmode, ftString},
+                             {F::cadhandle, ftString},
                              {F::calitemid, ftString},
+                             {F::nodeid, ftString},
+                             {F::qddeid, ftString},
+                             {F::qddename, ftString},
+                             {F::unit, ftString},
                              {F::quantity, ftString},
-                             {F::unit, ftString}},
-                            {L"CREATE INDEX IF NOT EXISTS \"Result_mode\" ON \"Result\" (\"mainmode\")"},
+                             {F::mainmode, ftString},
+                             {F::ccinfo, ftString},
+                             {F::comname, ftString},
+                             {F::rationrow, ftString}},
+                            {L"CREATE INDEX IF NOT EXISTS \"Result_mode\" ON \"Result\" (\"mainmode\")",
+                             L"CREATE INDEX IF NOT EXISTS \"Result_comid\" ON \"Result\" (\"comid\")"},
                             L"\"id\""};
   return def;
 }
@@ -150,7 +159,7 @@ bool CreateTables(CSqliteDataBase& db) {
 // Step from version (index + 1) to the next.
 const std::vector<std::function<bool(CSqliteDataBase&)>>& Migrations() {
   static const std::vector<std::function<bool(CSqliteDataBase&)>> steps{
-      // 1 -> 2: the calculation results.
+      // 1 -> 2: the result table.
       [](CSqliteDataBase& db) { return qztables::CreateTable(db, ResultTableDef()); },
   };
   return steps;
