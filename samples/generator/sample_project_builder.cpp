@@ -10,6 +10,7 @@
 #include "suite/qzprojdb/CAccessProject_EditOtherItemTable.h"
 #include "suite/qzprojdb/CAccessProject_FloorTable.h"
 #include "suite/qzprojdb/CAccessProject_ProjectInfoTable.h"
+#include "suite/qzprojdb/CAccessProject_ResultTable.h"
 
 namespace qzsample {
 
@@ -158,13 +159,26 @@ bool BuildProjectInfo(const BuildOptions& o, CString& error) {
   return Save(access, *set, error);
 }
 
+// The calculation results of results.tsv (header names the fields).
+bool BuildResults(const BuildOptions& o, CString& error) {
+  TsvTable t;
+  if (!Read(o, "results.tsv", true, t, error)) return false;
+  CAccessProject_ResultTable access;
+  auto set = access.GetEmptyDataSet();
+  for (const auto& cells : t.rows) {
+    const int r = set->InsertRow(0);
+    if (!FillRow(*set, r, t, cells, {}, error)) return false;
+  }
+  return Save(access, *set, error);
+}
+
 }  // namespace
 
 bool FillSampleProject(const BuildOptions& options, CString& error) {
   std::multimap<CString, int> idsByName;
   return BuildFloors(options, error) && BuildComponents(options, idsByName, error) &&
          BuildComponentParams(options, idsByName, error) && BuildOtherItems(options, error) &&
-         BuildProjectInfo(options, error);
+         BuildProjectInfo(options, error) && BuildResults(options, error);
 }
 
 }  // namespace qzsample
