@@ -3,103 +3,241 @@
 #include <algorithm>
 #include <deque>
 
-#include "suite/qzprojdb/CProject_EditOtherItemTable.h"
-
 namespace otheritems {
 
-using Fields = CProject_EditOtherItemTable::CFieldInfo;
+namespace {
 
-void FormulaGraph::Build(const NDataModelDataSet& set, int overrideRow, const CString* formula,
-                         const CString* name) {
-  const int n = set.GetRowCount();
-  names_.Clear();
-  dependants_.assign(static_cast<std::size_t>(n) + 1, {});
-  auto nameOf = [&](int r) { return (r == overrideRow && name) ? *name : set.GetAsString(Fields::variable, r); };
-  auto formulaOf = [&](int r) {
-    return (r == overrideRow && formula) ? *formula : set.GetAsString(Fields::transformula, r);
-  };
-  for (int r = 1; r <= n; ++r) names_.Add(nameOf(r), r);  // the first row bearing a name wins
-  if (names_.Empty()) return;
+void Drop(std::vector<int>& list, int value) {
+  const auto it = std::find(list.begin(), list.end(), value);
+  if (it == list.end()) return;
+  *it = list.back();
+  list.pop_back();
+}
+
+}  // namespace
+
+void FormulaGraph::Clear() {
+  nodes_.clear();
+  free_.clear();
+  rowNode_.clear();
+  texts_.Clear();
+  textUse_.clear();
+  marked_.clear();
+  otherNames_ = 0;
+  edgesStale_ = true;
+  users_.clear();
+  allNames_.Clear();
+}
+
+void FormulaGraph::Renumber(std::size_t from) {
+  for (std::size_t i = from; i < rowNode_.size(); ++i) nodes_[static_cast<std::size_t>(rowNode_[i])].row = static_cast<int>(i) + 1;
+}
+
+void FormulaGraph::InsertRow(int row) {
+  if (row < 1 || row > RowCount() + 1) return;
+  int node;
+  if (!free_.empty()) {
+    node = free_.back();
+    free_.pop_back();
+  } else {
+    node = static_cast<int>(nodes_.size());
+    nodes_.emplace_back();
+  }
+  rowNode_.insert(rowNode_.begin() + (row - 1), node);
+  Renumber(static_cast<std::size_t>(row - 1));
+  edgesStale_ = true;
+}
+
+void FormulaGraph::DeleteRow(int row) {
+  if (row < 1 || row > RowCount()) return;
+  const int node = NodeOf(row);
+  SetName(row, CString());
+  SetFormula(row, CString());
+  rowNode_.erase(rowNode_.begin() + (row - 1));
+  Renumber(static_cast<std::size_t>(row - 1));
+  Node& n = nodes_[static_cast<std::size_t>(node)];
+  n = Node();
+  free_.push_back(node);
+  edgesStale_ = true;
+}
+
+void FormulaGraph::SetName(int row, const CString& name) {
+  if (row < 1 || row > RowCount()) return;
+  const int node = NodeOf(row);
+  Node& n = nodes_[static_cast<std::size_t>(node)];
+  if (n.name == name && (n.nameId >= 0) == !name.IsEmpty()) return;
+  if (n.nameId >= 0) {
+    Drop(textUse_[static_cast<std::size_t>(n.nameId)].bearers, node);
+    if (!IsPlainName(n.name.str())) --otherNames_;
+  }
+  n.name = name;
+  n.nameId = -1;
+  if (!name.IsEmpty()) {
+    n.nameId = texts_.Intern(name.str());
+    if (textUse_.size() < static_cast<std::size_t>(texts_.Size())) textUse_.resize(static_cast<std::size_t>(texts_.Size()));
+    textUse_[static_cast<std::size_t>(n.nameId)].bearers.push_back(node);
+    if (!IsPlainName(name.str())) ++otherNames_;
+  }
+  edgesStale_ = true;
+}
+
+void FormulaGraph::SetFormula(int row, const CString& formula, bool marked) {
+  if (row < 1 || row > RowCount()) return;
+  const int node = NodeOf(row);
+  Node& n = nodes_[static_cast<std::size_t>(node)];
+  if (n.marked != marked) {
+    if (marked) marked_.push_back(node);
+    else Drop(marked_, node);
+    n.marked = marked;
+  }
+  if (n.formula == formula) return;
+  for (int id : n.tokens) Drop(textUse_[static_cast<std::size_t>(id)].readers, node);
+  n.tokens.clear();
+  n.formula = formula;
+  const std::wstring& t = formula.str();
+  ForEachToken(t, [&](std::size_t start, std::size_t len) { n.tokens.push_back(texts_.Intern(std::wstring_view(t).substr(start, len))); });
+  std::sort(n.tokens.begin(), n.tokens.end());
+  n.tokens.erase(std::unique(n.tokens.begin(), n.tokens.end()), n.tokens.end());
+  if (textUse_.size() < static_cast<std::size_t>(texts_.Size())) textUse_.resize(static_cast<std::size_t>(texts_.Size()));
+  for (int id : n.tokens) textUse_[static_cast<std::size_t>(id)].readers.push_back(node);
+  edgesStale_ = true;
+}
+
+int FormulaGraph::Bearer(int textId) const {
+  const std::vector<int>& bearers = textUse_[static_cast<std::size_t>(textId)].bearers;
+  int best = -1;
+  for (int b : bearers)
+    if (best < 0 || nodes_[static_cast<std::size_t>(b)].row < nodes_[static_cast<std::size_t>(best)].row) best = b;
+  return best;
+}
+
+int FormulaGraph::RowOfName(std::wstring_view name) const {
+  if (name.empty()) return 0;
+  const int id = texts_.Find(name);
+  if (id < 0) return 0;
+  const int b = Bearer(id);
+  return b < 0 ? 0 : nodes_[static_cast<std::size_t>(b)].row;
+}
+
+bool FormulaGraph::OtherRowNamed(int row, const CString& name) const {
+  if (name.IsEmpty()) return false;
+  const int id = texts_.Find(name.str());
+  if (id < 0) return false;
+  for (int b : textUse_[static_cast<std::size_t>(id)].bearers)
+    if (nodes_[static_cast<std::size_t>(b)].row != row) return true;
+  return false;
+}
+
+std::vector<int> FormulaGraph::MarkedRows() const {
+  std::vector<int> rows;
+  rows.reserve(marked_.size());
+  for (int node : marked_) rows.push_back(nodes_[static_cast<std::size_t>(node)].row);
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
+void FormulaGraph::EnsureEdges() const {
+  if (!edgesStale_) return;
+  edgesStale_ = false;
+  allNames_.Clear();
+  for (int r = 1; r <= RowCount(); ++r) allNames_.Add(At(r).name, NodeOf(r));  // the first row bearing a name wins
+  users_.assign(nodes_.size(), {});
   std::vector<int> used;
-  for (int i = 1; i <= n; ++i) {
-    const CString f = formulaOf(i);
+  for (int r = 1; r <= RowCount(); ++r) {
+    const CString& f = At(r).formula;
     if (f.IsEmpty()) continue;
     used.clear();
-    names_.ForEachOccurrence(f, [&](int row) { used.push_back(row); });
+    allNames_.ForEachOccurrence(f, [&](int node) { used.push_back(node); });
     std::sort(used.begin(), used.end());
     used.erase(std::unique(used.begin(), used.end()), used.end());
-    for (int j : used) dependants_[static_cast<std::size_t>(j)].push_back(i);
+    for (int j : used) users_[static_cast<std::size_t>(j)].push_back(NodeOf(r));
   }
 }
 
 bool FormulaGraph::OnRing(int row) const {
   if (row < 1 || row > RowCount()) return false;
-  std::vector<char> seen(dependants_.size(), 0);
-  std::vector<int> stack(Dependants(row).begin(), Dependants(row).end());
+  const int start = NodeOf(row);
+  const std::uint32_t pass = ++pass_;
+  std::vector<int> stack;
+  ForEachUser(start, [&](int u) { stack.push_back(u); });
   while (!stack.empty()) {
     const int r = stack.back();
     stack.pop_back();
-    if (r == row) return true;
-    if (seen[static_cast<std::size_t>(r)]) continue;
-    seen[static_cast<std::size_t>(r)] = 1;
-    for (int d : Dependants(r)) stack.push_back(d);
+    if (r == start) return true;
+    const Node& n = nodes_[static_cast<std::size_t>(r)];
+    if (n.expandPass == pass) continue;
+    n.expandPass = pass;
+    ForEachUser(r, [&](int u) { stack.push_back(u); });
   }
   return false;
+}
+
+bool FormulaGraph::OnRingWith(int row, const CString& formula, const CString& name) {
+  if (row < 1 || row > RowCount()) return false;
+  const CString oldName = At(row).name;
+  const CString oldFormula = At(row).formula;
+  const bool marked = At(row).marked;
+  SetName(row, name);
+  SetFormula(row, formula, marked);
+  const bool ring = OnRing(row);
+  SetName(row, oldName);
+  SetFormula(row, oldFormula, marked);
+  return ring;
 }
 
 void FormulaGraph::Order(const std::vector<int>& seeds, bool includeSeeds, std::vector<int>& order,
                          std::vector<int>& blocked) const {
   order.clear();
   blocked.clear();
-  const std::size_t size = dependants_.size();
+  const std::uint32_t pass = ++pass_;
+  auto node = [this](int id) -> const Node& { return nodes_[static_cast<std::size_t>(id)]; };
   // The reach: rows to evaluate.
-  std::vector<char> inReach(size, 0);
+  std::vector<int> reach;
   std::vector<int> stack;
+  auto enter = [&](int id) {
+    const Node& n = node(id);
+    if (n.reachPass == pass) return;
+    n.reachPass = pass;
+    n.pending = 0;
+    reach.push_back(id);
+  };
   for (int s : seeds) {
     if (s < 1 || s > RowCount()) continue;
-    if (includeSeeds && !inReach[static_cast<std::size_t>(s)]) {
-      inReach[static_cast<std::size_t>(s)] = 1;
-      stack.push_back(s);
-    } else if (!includeSeeds) {
-      stack.push_back(s);
-    }
+    if (includeSeeds) enter(NodeOf(s));
+    stack.push_back(NodeOf(s));
   }
-  std::vector<char> expanded(size, 0);
   while (!stack.empty()) {
     const int r = stack.back();
     stack.pop_back();
-    if (expanded[static_cast<std::size_t>(r)]) continue;
-    expanded[static_cast<std::size_t>(r)] = 1;
-    for (int d : Dependants(r)) {
-      if (!inReach[static_cast<std::size_t>(d)]) {
-        inReach[static_cast<std::size_t>(d)] = 1;
-      }
+    const Node& n = node(r);
+    if (n.expandPass == pass) continue;
+    n.expandPass = pass;
+    ForEachUser(r, [&](int d) {
+      enter(d);
       stack.push_back(d);
-    }
+    });
   }
+  auto byRow = [&](int a, int b) { return node(a).row < node(b).row; };
+  std::sort(reach.begin(), reach.end(), byRow);
   // Kahn's order over the reach; edges from outside the reach are already final.
-  std::vector<int> pending(size, 0);
-  for (std::size_t r = 1; r < size; ++r) {
-    if (!inReach[r]) continue;
-    for (int d : dependants_[r])
-      if (inReach[static_cast<std::size_t>(d)]) ++pending[static_cast<std::size_t>(d)];
-  }
+  for (int r : reach)
+    ForEachUser(r, [&](int d) {
+      if (node(d).reachPass == pass) ++node(d).pending;
+    });
   std::deque<int> ready;
-  for (std::size_t r = 1; r < size; ++r)
-    if (inReach[r] && pending[r] == 0) ready.push_back(static_cast<int>(r));
-  std::vector<char> done(size, 0);
+  for (int r : reach)
+    if (node(r).pending == 0) ready.push_back(r);
   while (!ready.empty()) {
     const int r = ready.front();
     ready.pop_front();
-    done[static_cast<std::size_t>(r)] = 1;
-    order.push_back(r);
-    for (int d : Dependants(r)) {
-      if (!inReach[static_cast<std::size_t>(d)]) continue;
-      if (--pending[static_cast<std::size_t>(d)] == 0) ready.push_back(d);
-    }
+    node(r).donePass = pass;
+    order.push_back(node(r).row);
+    ForEachUser(r, [&](int d) {
+      if (node(d).reachPass == pass && --node(d).pending == 0) ready.push_back(d);
+    });
   }
-  for (std::size_t r = 1; r < size; ++r)
-    if (inReach[r] && !done[r]) blocked.push_back(static_cast<int>(r));
+  for (int r : reach)
+    if (node(r).donePass != pass) blocked.push_back(node(r).row);
 }
 
 }  // namespace otheritems

@@ -1,8 +1,12 @@
 #include "otheritems/OperateVariable.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <memory>
 
 #include "otheritems/FormulaGraph.h"
+#include "platform/text/format_float.h"
 #include "otheritems/VariableNames.h"
 #include "platform/text/crt.h"
 #include "suite/qzlibdata/special/CQzSpecialDataSet.h"
@@ -100,20 +104,28 @@ int COperateVariable::ReplaceVariables(CString& formula) {
 }
 
 void COperateVariable::RemoveLabelWords(CString& formula) {
+  // Only a label that stands before its parenthesised number is a label;
+  // blanks may stand between them and go with the label. So the words are
+  // looked for only before a "(".
+  const std::wstring& t = formula.str();
+  if (t.find(L'(') == std::wstring::npos) return;
   auto blank = [](wchar_t c) { return c == L' ' || c == L'\t' || c == 0x3000; };
-  for (const CString& word : LabelWords()) {
-    // Only a label that stands before its parenthesised number is a label;
-    // blanks may stand between them and go with the label.
-    for (int at = formula.Find(word); at >= 0; at = formula.Find(word, at)) {
-      int next = at + word.GetLength();
-      while (next < formula.GetLength() && blank(formula.GetAt(next))) ++next;
-      if (next < formula.GetLength() && formula.GetAt(next) == L'(') {
-        formula.Delete(at, next - at);
-      } else {
-        at += word.GetLength();
-      }
+  std::wstring out;
+  std::size_t copied = 0;
+  for (std::size_t open = t.find(L'('); open != std::wstring::npos; open = t.find(L'(', open + 1)) {
+    std::size_t end = open;
+    while (end > copied && blank(t[end - 1])) --end;
+    for (const CString& word : LabelWords()) {
+      const std::size_t len = static_cast<std::size_t>(word.GetLength());
+      if (end - copied < len || t.compare(end - len, len, word.str()) != 0) continue;
+      out.append(t, copied, end - len - copied);
+      copied = open;
+      break;
     }
   }
+  if (copied == 0) return;
+  out.append(t, copied, std::wstring::npos);
+  formula = CString(std::move(out));
 }
 
 CString COperateVariable::FormatQuantity(CString text) {
@@ -132,6 +144,36 @@ CString COperateVariable::FormatQuantity(CString text) {
   return cut >= 0 ? s.Left(cut) : s;
 }
 
+namespace {
+
+// The quantity text of an evaluated number, as FormatQuantity makes it from
+// the number's "%f" text, in one step.
+CString QuantityText(double value) {
+  using qzplat::detail::FormatReal;
+  if (!std::isfinite(value)) {
+    CString fixed;
+    fixed.Format(L"%f", value);
+    return COperateVariable::Instance()->FormatQuantity(fixed);
+  }
+  const std::string six = FormatReal(value, 'f', 6, std::string(), 0);
+  double rounded = 0.0;
+  std::from_chars(six.data(), six.data() + six.size(), rounded);
+  std::string s = FormatReal(rounded + 1e-10, 'f', 5, std::string(), 0);
+  // Trailing zeros and a bare point are cut.
+  const std::size_t point = s.find('.');
+  if (point != std::string::npos) {
+    std::size_t cut = s.size();
+    while (cut > point && (s[cut - 1] == '0')) --cut;
+    if (cut == point + 1) cut = point;
+    s.resize(cut);
+  }
+  return CString(std::wstring(s.begin(), s.end()));
+}
+
+bool HasSumToken(const CString& formula) { return formula.Find(COperateVariable::kSumToken) >= 0; }
+
+}  // namespace
+
 CString COperateVariable::Evaluate(const CString& text) {
   ++evaluations_;
   double value = 0.0;
@@ -147,49 +189,125 @@ CString COperateVariable::Evaluate(const CString& text) {
     return CString();
   }
   lastError_.Empty();
-  CString fixed;
-  fixed.Format(L"%f", value);
-  return FormatQuantity(fixed);
+  return QuantityText(value);
 }
 
-CString COperateVariable::EvaluateStoredRow(NDataModelDataSet& set, int row) {
-  CString text = set.GetAsString(Fields::transformula, row);
+// --- the kept tables ----------------------------------------------------------
+
+COperateVariable::Table& COperateVariable::Sync(NDataModelDataSet& set) {
+  auto it = std::find_if(tables_.begin(), tables_.end(), [&](const auto& t) { return t->identity == set.Identity(); });
+  if (it == tables_.end()) {
+    if (tables_.size() >= kKeptTables) tables_.pop_back();
+    tables_.insert(tables_.begin(), std::make_unique<Table>());
+    Rebuild(*tables_.front(), set);
+    return *tables_.front();
+  }
+  std::rotate(tables_.begin(), it, it + 1);
+  Table& t = *tables_.front();
+  // Rows move under the changes, so the cells written are read once they are
+  // all replayed, at the rows they then have.
+  std::vector<std::pair<int, int>> written;  // node, field
+  otheritems::FormulaGraph& g = t.graph;
+  const bool told = set.ForEachChangeSince(t.mark, [&](const NDataModelDataSet::Change& c) {
+    switch (c.kind) {
+      case NDataModelDataSet::Change::Write:
+        if (c.row >= 1 && c.row <= g.RowCount()) written.emplace_back(g.NodeAt(c.row), c.field);
+        break;
+      case NDataModelDataSet::Change::Insert: g.InsertRow(c.row); break;
+      case NDataModelDataSet::Change::Delete: g.DeleteRow(c.row); break;
+    }
+  });
+  if (!told || g.RowCount() != set.GetRowCount()) {
+    Rebuild(t, set);
+    return t;
+  }
+  for (const auto& [node, field] : written)
+    if (const int row = g.RowOfNode(node); row > 0) ReadCell(t, set, row, field);
+  t.mark = set.ChangeMark();
+  return t;
+}
+
+void COperateVariable::Rebuild(Table& t, NDataModelDataSet& set) {
+  t.identity = set.Identity();
+  t.variable = set.FindField(Fields::variable);
+  t.formula = set.FindField(Fields::transformula);
+  t.quantity = set.FindField(Fields::quantity);
+  t.detail = set.FindField(Fields::calitemnamelistdata);
+  t.quantityIsText = t.quantity < 0 || set.GetField(t.quantity)->GetFieldType() == ftString;
+  for (int f : {t.variable, t.formula, t.quantity}) set.WatchField(f);
+  otheritems::FormulaGraph& g = t.graph;
+  g.Clear();
+  const int n = set.GetRowCount();
+  for (int r = 1; r <= n; ++r) {
+    g.InsertRow(r);
+    for (int f : {t.variable, t.formula, t.quantity})
+      if (f >= 0) ReadCell(t, set, r, f);
+  }
+  t.mark = set.ChangeMark();
+}
+
+void COperateVariable::ReadCell(Table& t, NDataModelDataSet& set, int row, int field) {
+  if (field < 0) return;
+  if (field == t.variable) t.graph.SetName(row, set.GetAsString(field, row));
+  if (field == t.formula) {
+    const CString formula = set.GetAsString(field, row);
+    t.graph.SetFormula(row, formula, HasSumToken(formula));
+  }
+  if (field == t.quantity) t.graph.SetQuantity(row, set.GetAsString(field, row));
+}
+
+void COperateVariable::Store(Table& t, NDataModelDataSet& set, int row, const CString& quantity) {
+  set.SetAsString(Fields::quantity, row, quantity);
+  // A number field may read back otherwise than it was written.
+  t.graph.SetQuantity(row, t.quantityIsText ? quantity : set.GetAsString(t.quantity, row));
+}
+
+CString COperateVariable::Substitute(const Table& t, const CString& text) {
+  return t.graph.Substitute(text, [&](int r) -> CString {
+    // A variable without a value leaves its name, so the text cannot be read
+    // and no value is made up for it.
+    const CString& q = t.graph.Quantity(r);
+    if (q.IsEmpty()) {
+      if (missingName_.IsEmpty()) missingName_ = t.graph.Name(r);
+      return t.graph.Name(r);
+    }
+    return q;
+  });
+}
+
+CString COperateVariable::EvaluateStoredRow(Table& t, NDataModelDataSet& set, int row) {
+  CString text = t.graph.Formula(row);
   if (text.IsEmpty()) return FormatQuantity(text);
-  if (text.Find(kSumToken) >= 0) {
+  if (t.graph.Marked(row)) {
     CString sum;
-    sum.Format(L"%f", StoredDetailSum(set.GetAsString(Fields::calitemnamelistdata, row)));
+    sum.Format(L"%f", StoredDetailSum(t.detail >= 0 ? set.GetAsString(t.detail, row) : CString()));
     text.Replace(kSumToken, sum);
   }
   RemoveLabelWords(text);
   missingName_.Empty();
-  ReplaceVariables(text);
+  text = Substitute(t, text);
   return Evaluate(text);
 }
 
-void COperateVariable::Recompute(NDataModelDataSet& set, const std::vector<int>& seeds, bool includeSeeds) {
-  otheritems::FormulaGraph graph;
-  graph.Build(set);
+void COperateVariable::Recompute(Table& t, NDataModelDataSet& set, const std::vector<int>& seeds, bool includeSeeds) {
   std::vector<int> order;
   std::vector<int> blocked;
-  graph.Order(seeds, includeSeeds, order, blocked);
-  CollectVariables(&set);
-  // Slot of each row's variable in the arrays, so a new value is seen at once.
-  std::vector<int> slotOfRow(static_cast<std::size_t>(set.GetRowCount()) + 1, -1);
-  for (int r = 1, k = 0; r <= set.GetRowCount(); ++r)
-    if (!set.GetAsString(Fields::variable, r).IsEmpty()) slotOfRow[static_cast<std::size_t>(r)] = k++;
-  auto store = [&](int r, const CString& quantity) {
-    set.SetAsString(Fields::quantity, r, quantity);
-    const int k = slotOfRow[static_cast<std::size_t>(r)];
-    if (k >= 0) quantities_[k] = quantity;
-  };
-  for (int r : blocked) store(r, CString());
-  for (int r : order) store(r, EvaluateStoredRow(set, r));
+  t.graph.Order(seeds, includeSeeds, order, blocked);
+  for (int r : blocked) Store(t, set, r, CString());
+  for (int r : order) Store(t, set, r, EvaluateStoredRow(t, set, r));
   if (!blocked.empty()) lastError_ = L"变量循环引用";
 }
 
+void COperateVariable::RecalcDependentsOf(Table& t, NDataModelDataSet& set, int row) {
+  if (t.graph.Name(row).IsEmpty()) return;
+  Recompute(t, set, {row}, false);
+}
+
+// --- the engine's calls -----------------------------------------------------
+
 void COperateVariable::CalcRow(NDataModelDataSet* set, int& row, CString formula) {
   if (!InRange(set, row)) return;
-  CollectVariables(set);
+  Table& t = Sync(*set);
   CString quantity;
   if (formula.IsEmpty()) {
     quantity = FormatQuantity(formula);
@@ -198,43 +316,54 @@ void COperateVariable::CalcRow(NDataModelDataSet* set, int& row, CString formula
     CString text = formula;
     RemoveLabelWords(text);
     missingName_.Empty();
-    ReplaceVariables(text);
+    text = Substitute(t, text);
     quantity = Evaluate(text);
   }
   const CString error = lastError_;
-  set->SetAsString(Fields::quantity, row, quantity);
-  RecalcDependents(set, row);
+  Store(t, *set, row, quantity);
+  RecalcDependentsOf(t, *set, row);
   if (!error.IsEmpty()) lastError_ = error;
+  Done(t, *set);
 }
 
 void COperateVariable::RecalcDependents(NDataModelDataSet* set, int& row) {
   if (!InRange(set, row)) return;
-  if (set->GetAsString(Fields::variable, row).IsEmpty()) return;
-  Recompute(*set, {row}, false);
+  Table& t = Sync(*set);
+  RecalcDependentsOf(t, *set, row);
+  Done(t, *set);
+}
+
+void COperateVariable::RecalcStoredRows(NDataModelDataSet& set, const std::vector<int>& rows) {
+  Table& t = Sync(set);
+  Recompute(t, set, rows, true);
+  Done(t, set);
 }
 
 int COperateVariable::CalcAllRows(NDataModelDataSet* set) {
   if (!set) return 1;
+  Table& t = Sync(*set);
   std::vector<int> seeds;
-  for (int r = 1; r <= set->GetRowCount(); ++r)
-    if (!set->GetAsString(Fields::transformula, r).IsEmpty()) seeds.push_back(r);
-  Recompute(*set, seeds, true);
+  for (int r = 1; r <= t.graph.RowCount(); ++r)
+    if (!t.graph.Formula(r).IsEmpty()) seeds.push_back(r);
+  Recompute(t, *set, seeds, true);
+  Done(t, *set);
   return 1;
 }
 
 int COperateVariable::CalcDetailSumRows(NDataModelDataSet* set) {
   if (!set) return 1;
-  std::vector<int> seeds;
-  for (int r = 1; r <= set->GetRowCount(); ++r)
-    if (set->GetAsString(Fields::transformula, r).Find(kSumToken) >= 0) seeds.push_back(r);
-  if (!seeds.empty()) Recompute(*set, seeds, true);
+  Table& t = Sync(*set);
+  const std::vector<int> seeds = t.graph.MarkedRows();
+  if (!seeds.empty()) Recompute(t, *set, seeds, true);
+  Done(t, *set);
   return 1;
 }
 
 int COperateVariable::CheckFormulaSelfRef(NDataModelDataSet* set, int& row, CString formula) {
   if (!InRange(set, row)) return 0;
   if (formula.IsEmpty()) return 1;
-  const CString name = set->GetAsString(Fields::variable, row);
+  const Table& t = Sync(*set);
+  const CString& name = t.graph.Name(row);
   if (name.IsEmpty()) return 1;
   return UsesName(formula, name) ? 0 : 1;
 }
@@ -242,15 +371,13 @@ int COperateVariable::CheckFormulaSelfRef(NDataModelDataSet* set, int& row, CStr
 int COperateVariable::CheckVariableName(NDataModelDataSet* set, int& row, CString name) {
   if (!InRange(set, row)) return 0;
   if (name.IsEmpty()) return 1;
-  if (UsesName(set->GetAsString(Fields::transformula, row), name)) return 0;
-  for (int r = 1; r <= set->GetRowCount(); ++r)
-    if (r != row && set->GetAsString(Fields::variable, r) == name) return 0;
-  return 1;
+  const Table& t = Sync(*set);
+  if (UsesName(t.graph.Formula(row), name)) return 0;
+  return t.graph.OtherRowNamed(row, name) ? 0 : 1;
 }
 
 int COperateVariable::CheckRing(NDataModelDataSet* set, int& row, CString formula, CString name) {
   if (!InRange(set, row)) return 0;
-  otheritems::FormulaGraph graph;
-  graph.Build(*set, row, &formula, &name);
-  return graph.OnRing(row) ? 0 : 1;
+  Table& t = Sync(*set);
+  return t.graph.OnRingWith(row, formula, name) ? 0 : 1;
 }

@@ -7,10 +7,17 @@
 // each such row once, after the rows it uses. A formula the evaluator cannot
 // read, or a row on a ring of variables, gets an empty quantity, never a
 // made-up value.
+//
+// The engine keeps the variable table and the dependency graph of the sets
+// it works on between calls and brings them up to date from the set's change
+// journal (NDataModelDataSet::ForEachChangeSince): an edit costs what it
+// touches, and a set it cannot follow that way is read again whole.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "otheritems/FormulaGraph.h"
 #include "otheritems/VariableNames.h"
 #include "platform/collections/afxtempl.h"
 #include "platform/text/cstring.h"
@@ -34,7 +41,7 @@ class COperateVariable {
   int CalcDetailSumRows(NDataModelDataSet* set);
   // Re-evaluates these rows from their stored formulas and the rows that
   // use their variables, each once, in dependency order.
-  void RecalcStoredRows(NDataModelDataSet& set, const std::vector<int>& rows) { Recompute(set, rows, true); }
+  void RecalcStoredRows(NDataModelDataSet& set, const std::vector<int>& rows);
 
   // 1 accepted, 0 refused: formula uses the row's own variable.
   int CheckFormulaSelfRef(NDataModelDataSet* set, int& row, CString formula);
@@ -47,8 +54,9 @@ class COperateVariable {
   // is not a real number comes back unchanged.
   CString FormatQuantity(CString text);
 
-  // Fills the three arrays with every row that bears a variable; 0 when a row
-  // uses its own variable (the rows are all collected all the same), else 1.
+  // Fills the three arrays below with every row that bears a variable; 0
+  // when a row uses its own variable (the rows are all collected all the
+  // same), else 1. The recomputation itself works on its kept table.
   int CollectVariables(NDataModelDataSet* set);
   // Substitutes the collected names (whole names) by their quantities. Returns 1.
   int ReplaceVariables(CString& formula);
@@ -65,12 +73,36 @@ class COperateVariable {
   static const std::vector<CString>& LabelWords();
 
  private:
+  // What the engine keeps of one set: its field indexes and its variable table.
+  struct Table {
+    std::uint64_t identity = 0;  // the set's Identity()
+    std::uint64_t mark = 0;      // the set's ChangeMark() the table is up to date with
+    int variable = -1, formula = -1, quantity = -1, detail = -1;
+    bool quantityIsText = true;
+    otheritems::FormulaGraph graph;
+  };
+  static constexpr std::size_t kKeptTables = 4;
+
   COperateVariable() = default;
+  // The table of set, brought up to date (read whole when the set cannot
+  // tell what changed); the most recently used first.
+  Table& Sync(NDataModelDataSet& set);
+  void Rebuild(Table& t, NDataModelDataSet& set);
+  void ReadCell(Table& t, NDataModelDataSet& set, int row, int field);
+  // After the engine's own writes: the table holds them already.
+  static void Done(Table& t, const NDataModelDataSet& set) { t.mark = set.ChangeMark(); }
+  // Writes a row's quantity into the set and the table.
+  void Store(Table& t, NDataModelDataSet& set, int row, const CString& quantity);
+  // The names of the table in text replaced by their quantities.
+  CString Substitute(const Table& t, const CString& text);
   // Stored formula of a row made ready for the evaluator, then evaluated.
-  CString EvaluateStoredRow(NDataModelDataSet& set, int row);
+  CString EvaluateStoredRow(Table& t, NDataModelDataSet& set, int row);
   // Evaluates a prepared text; the formatted quantity or "" when it cannot be read.
   CString Evaluate(const CString& text);
-  void Recompute(NDataModelDataSet& set, const std::vector<int>& seeds, bool includeSeeds);
+  void Recompute(Table& t, NDataModelDataSet& set, const std::vector<int>& seeds, bool includeSeeds);
+  void RecalcDependentsOf(Table& t, NDataModelDataSet& set, int row);
+
+  std::vector<std::unique_ptr<Table>> tables_;
 
   CStringArray names_;
   CStringArray formulas_;

@@ -19,6 +19,10 @@ int NDataModelDataSetBuffer::InsertBuff(int row, NDataModelRecord* record) {
   const auto at = static_cast<std::size_t>(row);
   rec->order = at < rows.size() ? rows[at]->order : owner_.nextOrder_++;
   rows.insert(rows.begin() + row, std::move(rec));
+  if (this == &owner_.primary_) {
+    owner_.Changed(NDataModelDataSet::Change::Insert, 0, row + 1);
+    for (int f = 0; f < owner_.GetFieldCount(); ++f) owner_.Changed(NDataModelDataSet::Change::Write, f, row + 1);
+  }
   return row + 1;
 }
 

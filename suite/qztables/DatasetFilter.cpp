@@ -92,6 +92,7 @@ bool NDataModelDataSet::Matches(const NDataModelRecord& rec) const {
 void NDataModelDataSet::RestoreHidden() {
   auto& hidden = filtered_.rows;
   if (hidden.empty()) return;
+  ChangedUntold();
   auto& shown = primary_.rows;
   std::vector<std::unique_ptr<NDataModelRecord>> merged;
   merged.reserve(shown.size() + hidden.size());
@@ -115,6 +116,7 @@ void NDataModelDataSet::DoFilter() {
   for (auto& rec : rows) rec->order = order++;
   nextOrder_ = order;
   if (filter_.empty()) return;
+  ChangedUntold();
   std::size_t kept = 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (!Matches(*rows[i])) filtered_.rows.push_back(std::move(rows[i]));

@@ -15,6 +15,7 @@ bool NDataModelDataSet::AddSortField(const wchar_t* field, int ascending) {
 
 void NDataModelDataSet::Sort() {
   if (sort_.empty() || primary_.rows.size() < 2) return;
+  ChangedUntold();
   struct Key {
     std::size_t field;
     NFieldType type;

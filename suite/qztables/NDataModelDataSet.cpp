@@ -2,12 +2,23 @@
 #include "suite/qztables/NDataModelDataSet.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "suite/qztables/CellValue.h"
 
 using qztables::ToText;
 
-NDataModelDataSet::NDataModelDataSet() : primary_(*this), deleted_(*this), filtered_(*this) {}
+namespace {
+
+std::uint64_t NextIdentity() {
+  static std::atomic<std::uint64_t> next{0};
+  return ++next;
+}
+
+}  // namespace
+
+NDataModelDataSet::NDataModelDataSet()
+    : primary_(*this), deleted_(*this), filtered_(*this), identity_(NextIdentity()) {}
 
 NDataModelDataSet::~NDataModelDataSet() = default;
 
@@ -28,6 +39,11 @@ int NDataModelDataSet::GetRowCount() const { return primary_.GetRowCount(); }
 int NDataModelDataSet::GetRowCount(eBufferFlag buffer) const { return GetBuffer(buffer).GetRowCount(); }
 
 NDataModelDataSetBuffer& NDataModelDataSet::GetBuffer(eBufferFlag buffer) {
+  ChangedUntold();
+  return BufferOf(buffer);
+}
+
+NDataModelDataSetBuffer& NDataModelDataSet::BufferOf(eBufferFlag buffer) {
   switch (buffer) {
     case eDelete: return deleted_;
     case eFilter: return filtered_;
@@ -37,8 +53,26 @@ NDataModelDataSetBuffer& NDataModelDataSet::GetBuffer(eBufferFlag buffer) {
 }
 
 const NDataModelDataSetBuffer& NDataModelDataSet::GetBuffer(eBufferFlag buffer) const {
-  return const_cast<NDataModelDataSet*>(this)->GetBuffer(buffer);
+  return const_cast<NDataModelDataSet*>(this)->BufferOf(buffer);
 }
+
+// --- change tracking --------------------------------------------------------
+
+void NDataModelDataSet::WatchField(int field) {
+  if (field < 0 || field >= GetFieldCount()) return;
+  if (!watching_) changes_.assign(kMaxChanges, Change{Change::Write, 0, 0});
+  watching_ = true;
+  if (watched_.size() < fields_.size()) watched_.resize(fields_.size(), false);
+  watched_[static_cast<std::size_t>(field)] = true;
+}
+
+void NDataModelDataSet::Changed(Change::Kind kind, int field, int row) {
+  if (!watching_ || (kind == Change::Write && !Watched(field))) return;
+  changes_[static_cast<std::size_t>(changeSeq_ % kMaxChanges)] = Change{kind, field, row};
+  ++changeSeq_;
+}
+
+void NDataModelDataSet::ChangedUntold() { untoldSeq_ = ++changeSeq_; }
 
 NDataModelRecord* NDataModelDataSet::NewRecord() const {
   auto* rec = new NDataModelRecord;
@@ -56,11 +90,13 @@ int NDataModelDataSet::InsertRow(int beforeRow) {
   if (beforeRow == 0 || beforeRow == count + 1) {
     rec->order = nextOrder_++;
     rows.push_back(std::move(rec));
+    Changed(Change::Insert, 0, count + 1);
     return count + 1;
   }
   // Under a filter the new row comes back directly before the row it precedes.
   rec->order = rows[static_cast<std::size_t>(beforeRow - 1)]->order;
   rows.insert(rows.begin() + (beforeRow - 1), std::move(rec));
+  Changed(Change::Insert, 0, beforeRow);
   return beforeRow;
 }
 
@@ -69,6 +105,7 @@ bool NDataModelDataSet::DeleteRow(int row) {
   if (row < 1 || row > static_cast<int>(rows.size())) return false;
   std::unique_ptr<NDataModelRecord> rec = std::move(rows[static_cast<std::size_t>(row - 1)]);
   rows.erase(rows.begin() + (row - 1));
+  Changed(Change::Delete, 0, row);
   // A row the store never held has nothing to delete there.
   if (rec->status == NRowStatus::NotModified || rec->status == NRowStatus::DataModified)
     deleted_.rows.push_back(std::move(rec));
@@ -80,6 +117,7 @@ void NDataModelDataSet::Reset() {
   deleted_.rows.clear();
   filtered_.rows.clear();
   nextOrder_ = 0;
+  ChangedUntold();
 }
 
 NDataModelRecord* NDataModelDataSet::CloneRecord(int row, int flag) const {
@@ -101,6 +139,7 @@ bool NDataModelDataSet::RecordFits(const NDataModelRecord& rec) const {
 }
 
 void NDataModelDataSet::OnFieldAdded(int index) {
+  ChangedUntold();
   const NDataValue value = qztables::DefaultValue(fields_[static_cast<std::size_t>(index)].GetFieldType());
   for (NDataModelDataSetBuffer* buf : {&primary_, &deleted_, &filtered_})
     for (auto& rec : buf->rows) {
@@ -209,6 +248,7 @@ bool NDataModelDataSet::SetAsString(int field, int row, const wchar_t* text) {
   NDataValue* v = Cell(field, row);
   if (!v) return false;
   MarkChanged(*Row(row));
+  Changed(Change::Write, field, row);
   qztables::SetFromText(*v, fields_[static_cast<std::size_t>(field)].GetFieldType(), text);
   return true;
 }
@@ -223,6 +263,7 @@ bool NDataModelDataSet::SetAsInteger(int field, int row, int value) {
   const NFieldType type = fields_[static_cast<std::size_t>(field)].GetFieldType();
   if (type == ftBlob) return false;
   MarkChanged(*Row(row));
+  Changed(Change::Write, field, row);
   qztables::SetFromInt(*v, type, value);
   return true;
 }
@@ -237,6 +278,7 @@ bool NDataModelDataSet::SetAsFloat(int field, int row, double value) {
   const NFieldType type = fields_[static_cast<std::size_t>(field)].GetFieldType();
   if (type == ftBlob) return false;
   MarkChanged(*Row(row));
+  Changed(Change::Write, field, row);
   qztables::SetFromDouble(*v, type, value);
   return true;
 }
@@ -247,6 +289,7 @@ bool NDataModelDataSet::SetNull(int field, int row) {
   NDataValue* v = Cell(field, row);
   if (!v) return false;
   MarkChanged(*Row(row));
+  Changed(Change::Write, field, row);
   qztables::MakeNull(*v);
   return true;
 }
@@ -281,6 +324,7 @@ bool NDataModelDataSet::SetBlobAt(int index, int row, const BYTE* data, std::siz
   const NFieldType type = fields_[static_cast<std::size_t>(index)].GetFieldType();
   if (type == ftInteger || type == ftFloat) return false;
   MarkChanged(*Row(row));
+  Changed(Change::Write, index, row);
   qztables::MakeNull(*v);
   if (type == ftBlob) {
     v->kind = NDataValue::Kind::Blob;

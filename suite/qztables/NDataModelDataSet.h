@@ -21,7 +21,11 @@
 //   null as its read value ("" or 0);
 // - each row carries its state (new, changed, unchanged) and deleted rows
 //   wait in the delete buffer (eBufferFlag 1) until the next save clears
-//   them (ResetUpdate).
+//   them (ResetUpdate);
+// - a client that keeps what it derived from some fields (the formula engine
+//   keeps its variables and their graph) asks the set what changed since it
+//   last looked (WatchField, ChangeMark, ForEachChangeSince) instead of
+//   reading every row again.
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -146,6 +150,8 @@ class NDataModelDataSet : public NDataModelBaseDataSet {
   int InsertRow(int beforeRow);
   bool DeleteRow(int row);       // moves the row into the delete buffer (new rows vanish)
   void Reset();                  // empties every buffer, keeps the fields
+  // The non-const form hands out the rows themselves, so the set can no
+  // longer tell a watcher what changed (see ForEachChangeSince).
   NDataModelDataSetBuffer& GetBuffer(eBufferFlag buffer = ePrimary);
   const NDataModelDataSetBuffer& GetBuffer(eBufferFlag buffer = ePrimary) const;
   // A detached copy of a visible row; the caller owns it, nullptr on a bad
@@ -218,6 +224,28 @@ class NDataModelDataSet : public NDataModelBaseDataSet {
   // Why the last load (XML, buffer or database) was refused; "" after a success.
   const CString& GetLastError() const { return lastError_; }
 
+  // Change tracking. A change of the visible rows is a cell written (by
+  // SetAs..., SetNull, SetBlob) in a watched field, a row inserted or a row
+  // deleted; the set keeps the last kMaxChanges of them. Everything else that
+  // alters the visible rows (sort, filter, reset, loads, AddField, the rows
+  // handed out by the non-const GetBuffer) cannot be told as changes.
+  struct Change {
+    enum Kind : std::uint8_t { Write, Insert, Delete } kind;
+    int field;  // Write only
+    int row;    // the row written, inserted (its new number) or deleted (its old one)
+  };
+  static constexpr std::size_t kMaxChanges = 1024;
+  // Starts keeping writes of the field (index from 0); unknown fields are ignored.
+  void WatchField(int field);
+  // A mark to ask ForEachChangeSince from.
+  std::uint64_t ChangeMark() const { return changeSeq_; }
+  // Calls seen(change) for every change after mark, oldest first, and returns
+  // true; returns false, calling nothing, when the set cannot tell them all.
+  template <class F>
+  bool ForEachChangeSince(std::uint64_t mark, F&& seen) const;
+  // A number no other set of this process has had; a client tells sets by it.
+  std::uint64_t Identity() const { return identity_; }
+
  protected:
   void SetLastError(const CString& text) const { lastError_ = text; }
   NDataModelRecord* Row(int row);
@@ -242,6 +270,13 @@ class NDataModelDataSet : public NDataModelBaseDataSet {
     double number;  // the value read with _wtof
   };
   bool SetBlobAt(int field, int row, const BYTE* data, std::size_t size);
+  NDataModelDataSetBuffer& BufferOf(eBufferFlag buffer);
+  // Records a change for the watchers, or that the rows changed untold.
+  void Changed(Change::Kind kind, int field, int row);
+  void ChangedUntold();
+  bool Watched(int field) const {
+    return field >= 0 && static_cast<std::size_t>(field) < watched_.size() && watched_[static_cast<std::size_t>(field)];
+  }
   bool Matches(const NDataModelRecord& rec) const;
   // Merges the filter buffer back into the primary buffer by row order.
   void RestoreHidden();
@@ -253,7 +288,23 @@ class NDataModelDataSet : public NDataModelBaseDataSet {
   std::vector<std::pair<int, bool>> sort_;
   long long nextOrder_ = 0;  // order of the next appended row
   mutable CString lastError_;
+  // The change journal, sized when a field is first watched: the change
+  // numbered s (from 1) sits at changes_[(s - 1) % kMaxChanges]; changes up
+  // to untoldSeq_ cannot be told.
+  std::vector<Change> changes_;
+  std::vector<bool> watched_;
+  bool watching_ = false;
+  std::uint64_t changeSeq_ = 0;
+  std::uint64_t untoldSeq_ = 0;
+  std::uint64_t identity_;
 };
+
+template <class F>
+bool NDataModelDataSet::ForEachChangeSince(std::uint64_t mark, F&& seen) const {
+  if (mark > changeSeq_ || mark < untoldSeq_ || changeSeq_ - mark > kMaxChanges) return false;
+  for (std::uint64_t s = mark + 1; s <= changeSeq_; ++s) seen(changes_[static_cast<std::size_t>((s - 1) % kMaxChanges)]);
+  return true;
+}
 
 // A set whose fields a subclass defines (InitFieldStr), as the suite's item sets do.
 class NDbDataSet : public NDataModelDataSet {
