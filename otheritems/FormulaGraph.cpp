@@ -1,7 +1,6 @@
 #include "otheritems/FormulaGraph.h"
 
 #include <algorithm>
-#include <deque>
 
 namespace otheritems {
 
@@ -93,9 +92,14 @@ void FormulaGraph::SetFormula(int row, const CString& formula, bool marked) {
   if (n.formula == formula) return;
   for (int id : n.tokens) Drop(textUse_[static_cast<std::size_t>(id)].readers, node);
   n.tokens.clear();
+  n.occurrences.clear();
   n.formula = formula;
   const std::wstring& t = formula.str();
-  ForEachToken(t, [&](std::size_t start, std::size_t len) { n.tokens.push_back(texts_.Intern(std::wstring_view(t).substr(start, len))); });
+  ForEachToken(t, [&](std::size_t start, std::size_t len) {
+    const int id = texts_.Intern(std::wstring_view(t).substr(start, len));
+    n.occurrences.push_back(Token{static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(len), id});
+    n.tokens.push_back(id);
+  });
   std::sort(n.tokens.begin(), n.tokens.end());
   n.tokens.erase(std::unique(n.tokens.begin(), n.tokens.end()), n.tokens.end());
   if (textUse_.size() < static_cast<std::size_t>(texts_.Size())) textUse_.resize(static_cast<std::size_t>(texts_.Size()));
@@ -218,26 +222,29 @@ void FormulaGraph::Order(const std::vector<int>& seeds, bool includeSeeds, std::
     });
   }
   auto byRow = [&](int a, int b) { return node(a).row < node(b).row; };
-  std::sort(reach.begin(), reach.end(), byRow);
   // Kahn's order over the reach; edges from outside the reach are already final.
   for (int r : reach)
     ForEachUser(r, [&](int d) {
       if (node(d).reachPass == pass) ++node(d).pending;
     });
-  std::deque<int> ready;
+  // The queue: the rows ready at first in row order, then each as it gets ready.
+  std::vector<int>& queue = stack;
+  queue.clear();
   for (int r : reach)
-    if (node(r).pending == 0) ready.push_back(r);
-  while (!ready.empty()) {
-    const int r = ready.front();
-    ready.pop_front();
+    if (node(r).pending == 0) queue.push_back(r);
+  std::sort(queue.begin(), queue.end(), byRow);
+  for (std::size_t head = 0; head < queue.size(); ++head) {
+    const int r = queue[head];
     node(r).donePass = pass;
     order.push_back(node(r).row);
     ForEachUser(r, [&](int d) {
-      if (node(d).reachPass == pass && --node(d).pending == 0) ready.push_back(d);
+      if (node(d).reachPass == pass && --node(d).pending == 0) queue.push_back(d);
     });
   }
+  if (order.size() == reach.size()) return;
   for (int r : reach)
     if (node(r).donePass != pass) blocked.push_back(node(r).row);
+  std::sort(blocked.begin(), blocked.end());
 }
 
 }  // namespace otheritems

@@ -64,10 +64,18 @@ class FormulaGraph {
   // The text with every whole name replaced by value(row bearing it), in one pass.
   template <class F>
   CString Substitute(const CString& text, F&& value) const;
+  // Substitute(Formula(row), value), from the tokens found when the formula was set.
+  template <class F>
+  CString SubstituteFormula(int row, F&& value) const;
 
  private:
+  struct Token {
+    std::uint32_t start, length;
+    int id;  // texts_ number
+  };
   struct Node {
     CString name, formula, quantity;
+    std::vector<Token> occurrences;  // the formula's tokens, in order
     int nameId = -1;          // texts_ number of the name, -1 when it has none
     std::vector<int> tokens;  // texts_ numbers of the formula's distinct tokens
     int row = 0;              // 0 while the node is free
@@ -118,6 +126,25 @@ void FormulaGraph::ForEachUser(int node, F&& f) const {
   const Node& n = nodes_[static_cast<std::size_t>(node)];
   if (n.nameId < 0 || Bearer(n.nameId) != node) return;
   for (int u : textUse_[static_cast<std::size_t>(n.nameId)].readers) f(u);
+}
+
+template <class F>
+CString FormulaGraph::SubstituteFormula(int row, F&& value) const {
+  const Node& n = At(row);
+  if (!Plain()) return Substitute(n.formula, value);
+  const std::wstring& t = n.formula.str();
+  std::wstring out;
+  out.reserve(t.size() + 16);
+  std::size_t copied = 0;
+  for (const Token& k : n.occurrences) {
+    const int b = Bearer(k.id);
+    if (b < 0) continue;
+    out.append(t, copied, k.start - copied);
+    out += value(nodes_[static_cast<std::size_t>(b)].row).str();
+    copied = k.start + k.length;
+  }
+  out.append(t, copied, std::wstring::npos);
+  return CString(std::move(out));
 }
 
 template <class F>

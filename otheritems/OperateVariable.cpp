@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "otheritems/FormulaGraph.h"
-#include "platform/text/format_float.h"
 #include "otheritems/VariableNames.h"
 #include "platform/text/crt.h"
 #include "suite/qzlibdata/special/CQzSpecialDataSet.h"
@@ -146,28 +146,73 @@ CString COperateVariable::FormatQuantity(CString text) {
 
 namespace {
 
+// "%.Nf" of a finite number as CString::Format writes it (the number taken to
+// 17 significant digits, then rounded half up in decimal), into out; returns
+// the length. out holds at least 400 characters.
+int FixedText(double value, int precision, char* out) {
+  char sci[40];
+  const auto end = std::to_chars(sci, sci + sizeof sci, std::fabs(value), std::chars_format::scientific, 16).ptr;
+  char digits[400];
+  int count = 0;
+  const char* p = sci;
+  for (; p < end && *p != 'e'; ++p)
+    if (*p >= '0' && *p <= '9') digits[count++] = *p;
+  int exponent = 0;
+  const bool negativeExponent = p + 1 < end && p[1] == '-';
+  for (const char* e = p + 2; e < end; ++e) exponent = exponent * 10 + (*e - '0');
+  int point = (negativeExponent ? -exponent : exponent) + 1;
+  if (point <= 0) {
+    const int pad = 1 - point;
+    std::memmove(digits + pad, digits, static_cast<std::size_t>(count));
+    std::memset(digits, '0', static_cast<std::size_t>(pad));
+    count += pad;
+    point = 1;
+  }
+  int keep = point + precision;
+  if (keep >= count) {
+    std::memset(digits + count, '0', static_cast<std::size_t>(keep - count));
+  } else if (digits[keep] >= '5') {
+    int i = keep - 1;
+    for (; i >= 0 && digits[i] == '9'; --i) digits[i] = '0';
+    if (i >= 0) {
+      ++digits[i];
+    } else {
+      std::memmove(digits + 1, digits, static_cast<std::size_t>(keep));
+      digits[0] = '1';
+      ++point;
+      ++keep;
+    }
+  }
+  int n = 0;
+  if (std::signbit(value)) out[n++] = '-';
+  int lead = 0;
+  while (lead < point - 1 && digits[lead] == '0') ++lead;
+  for (int i = lead; i < point; ++i) out[n++] = digits[i];
+  if (precision > 0) out[n++] = '.';
+  for (int i = point; i < keep; ++i) out[n++] = digits[i];
+  return n;
+}
+
 // The quantity text of an evaluated number, as FormatQuantity makes it from
-// the number's "%f" text, in one step.
+// the number's "%f" text, without the text in between.
 CString QuantityText(double value) {
-  using qzplat::detail::FormatReal;
   if (!std::isfinite(value)) {
     CString fixed;
     fixed.Format(L"%f", value);
     return COperateVariable::Instance()->FormatQuantity(fixed);
   }
-  const std::string six = FormatReal(value, 'f', 6, std::string(), 0);
+  char buf[400];
+  int n = FixedText(value, 6, buf);
   double rounded = 0.0;
-  std::from_chars(six.data(), six.data() + six.size(), rounded);
-  std::string s = FormatReal(rounded + 1e-10, 'f', 5, std::string(), 0);
+  std::from_chars(buf, buf + n, rounded);
+  n = FixedText(rounded + 1e-10, 5, buf);
   // Trailing zeros and a bare point are cut.
-  const std::size_t point = s.find('.');
-  if (point != std::string::npos) {
-    std::size_t cut = s.size();
-    while (cut > point && (s[cut - 1] == '0')) --cut;
-    if (cut == point + 1) cut = point;
-    s.resize(cut);
+  const char* point = std::find(buf, buf + n, '.');
+  if (point != buf + n) {
+    while (buf + n > point + 1 && buf[n - 1] == '0') --n;
+    if (buf + n == point + 1) --n;
   }
-  return CString(std::wstring(s.begin(), s.end()));
+  return CString(std::wstring(buf, buf + n));
 }
 
 bool HasSumToken(const CString& formula) { return formula.Find(COperateVariable::kSumToken) >= 0; }
@@ -178,8 +223,8 @@ CString COperateVariable::Evaluate(const CString& text) {
   ++evaluations_;
   double value = 0.0;
   CString why;
-  const CString missing = missingName_;
-  missingName_.Empty();
+  CString missing;
+  std::swap(missing, missingName_);
   if (!missing.IsEmpty()) {
     lastError_.Format(L"变量 %s 没有数值", missing);
     return CString();
@@ -257,27 +302,35 @@ void COperateVariable::ReadCell(Table& t, NDataModelDataSet& set, int row, int f
 }
 
 void COperateVariable::Store(Table& t, NDataModelDataSet& set, int row, const CString& quantity) {
-  set.SetAsString(Fields::quantity, row, quantity);
+  set.SetAsString(t.quantity, row, quantity);
   // A number field may read back otherwise than it was written.
   t.graph.SetQuantity(row, t.quantityIsText ? quantity : set.GetAsString(t.quantity, row));
 }
 
+const CString& COperateVariable::ValueOf(const Table& t, int row) {
+  // A variable without a value leaves its name, so the text cannot be read
+  // and no value is made up for it.
+  const CString& q = t.graph.Quantity(row);
+  if (!q.IsEmpty()) return q;
+  if (missingName_.IsEmpty()) missingName_ = t.graph.Name(row);
+  return t.graph.Name(row);
+}
+
 CString COperateVariable::Substitute(const Table& t, const CString& text) {
-  return t.graph.Substitute(text, [&](int r) -> CString {
-    // A variable without a value leaves its name, so the text cannot be read
-    // and no value is made up for it.
-    const CString& q = t.graph.Quantity(r);
-    if (q.IsEmpty()) {
-      if (missingName_.IsEmpty()) missingName_ = t.graph.Name(r);
-      return t.graph.Name(r);
-    }
-    return q;
-  });
+  return t.graph.Substitute(text, [&](int r) -> const CString& { return ValueOf(t, r); });
+}
+
+CString COperateVariable::SubstituteFormula(const Table& t, int row) {
+  return t.graph.SubstituteFormula(row, [&](int r) -> const CString& { return ValueOf(t, r); });
 }
 
 CString COperateVariable::EvaluateStoredRow(Table& t, NDataModelDataSet& set, int row) {
-  CString text = t.graph.Formula(row);
-  if (text.IsEmpty()) return FormatQuantity(text);
+  const CString& stored = t.graph.Formula(row);
+  if (stored.IsEmpty()) return FormatQuantity(stored);
+  missingName_.Empty();
+  // Without a sum or a "(" (before which a label word could stand) the text is the stored formula.
+  if (!t.graph.Marked(row) && stored.Find(L'(') < 0) return Evaluate(SubstituteFormula(t, row));
+  CString text = stored;
   if (t.graph.Marked(row)) {
     CString sum;
     sum.Format(L"%f", StoredDetailSum(t.detail >= 0 ? set.GetAsString(t.detail, row) : CString()));

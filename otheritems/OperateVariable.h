@@ -93,8 +93,10 @@ class COperateVariable {
   static void Done(Table& t, const NDataModelDataSet& set) { t.mark = set.ChangeMark(); }
   // Writes a row's quantity into the set and the table.
   void Store(Table& t, NDataModelDataSet& set, int row, const CString& quantity);
-  // The names of the table in text replaced by their quantities.
+  // The names of the table in text (or in a row's stored formula) replaced by their quantities.
   CString Substitute(const Table& t, const CString& text);
+  CString SubstituteFormula(const Table& t, int row);
+  const CString& ValueOf(const Table& t, int row);
   // Stored formula of a row made ready for the evaluator, then evaluated.
   CString EvaluateStoredRow(Table& t, NDataModelDataSet& set, int row);
   // Evaluates a prepared text; the formatted quantity or "" when it cannot be read.
