@@ -1,9 +1,15 @@
-// The data set's filter plus sort over 100,000 rows beside the same query in
-// SQLite's in-memory database: WHERE floorid = ? ORDER BY indexs, id DESC.
-// The argument is the number of floors, so 1/floors of the rows match.
+// The data set's filter plus sort beside the same query in SQLite's in-memory
+// database (WHERE floorid = ? ORDER BY indexs, id DESC) and beside the floor
+// of the job: plain structs in one array, filtered into an index that is then
+// sorted. The arguments are the number of rows and of floors (1/floors of the
+// rows match). The merge-back case starts each query from the previous one's
+// result, so that the filter first brings the hidden rows back, as the editor's
+// floor changes do.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,8 +17,6 @@
 #include "suite/qztables/NDataModelDataSet.h"
 
 namespace {
-
-constexpr int kRows = 100000;
 
 struct Row {
   int id;
@@ -22,19 +26,17 @@ struct Row {
   double quantity;
 };
 
-std::vector<Row> MakeRows(int floors) {
+std::vector<Row> MakeRows(int count, int floors) {
   std::mt19937 rng(20180209);
   std::uniform_int_distribution<int> floor(1, floors), indexs(1, 1000);
   std::vector<Row> rows;
-  rows.reserve(kRows);
-  for (int i = 1; i <= kRows; ++i)
+  rows.reserve(static_cast<std::size_t>(count));
+  for (int i = 1; i <= count; ++i)
     rows.push_back({i, std::to_wstring(floor(rng)), indexs(rng), L"其他项目 " + std::to_wstring(i), i * 0.25});
   return rows;
 }
 
-void BM_DataSetFilterSort(benchmark::State& state) {
-  const auto rows = MakeRows(static_cast<int>(state.range(0)));
-  NDataModelDataSet set;
+void Load(NDataModelDataSet& set, const std::vector<Row>& rows) {
   set.AddField(L"id", ftInteger, true);
   set.AddField(L"floorid", ftString);
   set.AddField(L"indexs", ftInteger);
@@ -48,6 +50,22 @@ void BM_DataSetFilterSort(benchmark::State& state) {
     set.SetAsString(3, n, r.name.c_str());
     set.SetAsFloat(4, n, r.quantity);
   }
+}
+
+void Query(NDataModelDataSet& set) {
+  set.ResetFilter(1);
+  set.SetFilter(L"floorid", L"=", L"1");
+  set.DoFilter();
+  set.ResetSortField();
+  set.AddSortField(L"indexs", 1);
+  set.AddSortField(L"id", 0);
+  set.Sort();
+}
+
+void BM_DataSetFilterSort(benchmark::State& state) {
+  const auto rows = MakeRows(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  NDataModelDataSet set;
+  Load(set, rows);
   for (auto _ : state) {
     // Back to the loaded order, so that each sort starts from the same rows.
     state.PauseTiming();
@@ -56,20 +74,52 @@ void BM_DataSetFilterSort(benchmark::State& state) {
     set.AddSortField(L"id", 1);
     set.Sort();
     state.ResumeTiming();
-    set.ResetFilter(1);
+    Query(set);
+    benchmark::DoNotOptimize(set.GetAsInteger(0, 1));
+  }
+  state.counters["matched"] = set.GetRowCount();
+}
+
+// The previous query's hidden rows merge back before the next filter.
+void BM_DataSetFilterSortMergeBack(benchmark::State& state) {
+  const auto rows = MakeRows(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  NDataModelDataSet set;
+  Load(set, rows);
+  set.SetFilter(L"floorid", L"=", L"1");
+  set.DoFilter();
+  for (auto _ : state) {
     set.SetFilter(L"floorid", L"=", L"1");
     set.DoFilter();
     set.ResetSortField();
     set.AddSortField(L"indexs", 1);
     set.AddSortField(L"id", 0);
     set.Sort();
+    set.ClearFilter();
     benchmark::DoNotOptimize(set.GetAsInteger(0, 1));
   }
   state.counters["matched"] = set.GetRowCount();
 }
 
+// The floor: the rows as plain structs, filtered into an index, the index sorted.
+void BM_PlainStructFilterSort(benchmark::State& state) {
+  const auto rows = MakeRows(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  std::vector<std::uint32_t> index;
+  for (auto _ : state) {
+    index.clear();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      if (rows[i].floor == L"1") index.push_back(static_cast<std::uint32_t>(i));
+    std::sort(index.begin(), index.end(), [&](std::uint32_t a, std::uint32_t b) {
+      const Row& x = rows[a];
+      const Row& y = rows[b];
+      return x.indexs != y.indexs ? x.indexs < y.indexs : x.id > y.id;
+    });
+    benchmark::DoNotOptimize(index.data());
+  }
+  state.counters["matched"] = static_cast<double>(index.size());
+}
+
 void BM_SqliteWhereOrderBy(benchmark::State& state) {
-  const auto rows = MakeRows(static_cast<int>(state.range(0)));
+  const auto rows = MakeRows(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   sqlite3* db = nullptr;
   sqlite3_open(":memory:", &db);
   sqlite3_exec(db,
@@ -112,5 +162,14 @@ void BM_SqliteWhereOrderBy(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_DataSetFilterSort)->Arg(20)->Arg(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SqliteWhereOrderBy)->Arg(20)->Arg(2)->Unit(benchmark::kMillisecond);
+void Sizes(benchmark::internal::Benchmark* b) {
+  b->ArgNames({"rows", "floors"});
+  for (int rows : {10000, 100000, 1000000}) b->Args({rows, 20});
+  b->Args({100000, 2});
+  b->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_DataSetFilterSort)->Apply(Sizes);
+BENCHMARK(BM_DataSetFilterSortMergeBack)->Apply(Sizes);
+BENCHMARK(BM_SqliteWhereOrderBy)->Apply(Sizes);
+BENCHMARK(BM_PlainStructFilterSort)->Apply(Sizes);

@@ -24,6 +24,16 @@ int Sign(T a, T b) {
   return a < b ? -1 : (b < a ? 1 : 0);
 }
 
+// By code point, as std::wstring::compare, inline: filter values are short.
+int CompareText(const std::wstring& a, const std::wstring& b) {
+  const std::size_t n = a.size() < b.size() ? a.size() : b.size();
+  const wchar_t* x = a.data();
+  const wchar_t* y = b.data();
+  for (std::size_t i = 0; i < n; ++i)
+    if (x[i] != y[i]) return x[i] < y[i] ? -1 : 1;
+  return Sign(a.size(), b.size());
+}
+
 }  // namespace
 
 bool NDataModelDataSet::SetFilter(const wchar_t* field, const wchar_t* op, const wchar_t* value) {
@@ -65,8 +75,14 @@ bool NDataModelDataSet::Matches(const NDataModelRecord& rec) const {
         cmp = Sign(v.d, c.number);
         break;
       case ftString: {
-        const int r = v.text.str().compare(c.value.str());
-        cmp = r < 0 ? -1 : (r > 0 ? 1 : 0);
+        const std::wstring& text = v.text.str();
+        const std::wstring& wanted = c.value.str();
+        // Texts of another length are never equal: = and <> need no compare.
+        if ((c.op == FilterOp::Eq || c.op == FilterOp::Ne) && text.size() != wanted.size()) {
+          cmp = 1;
+          break;
+        }
+        cmp = CompareText(text, wanted);
         break;
       }
       default: {
@@ -112,14 +128,30 @@ void NDataModelDataSet::RestoreHidden() {
 void NDataModelDataSet::DoFilter() {
   RestoreHidden();
   auto& rows = primary_.rows;
-  long long order = 0;
-  for (auto& rec : rows) rec->order = order++;
-  nextOrder_ = order;
-  if (filter_.empty()) return;
+  const std::size_t n = rows.size();
+  nextOrder_ = static_cast<long long>(n);
+  if (filter_.empty()) {
+    for (std::size_t i = 0; i < n; ++i) rows[i]->order = static_cast<long long>(i);
+    return;
+  }
   ChangedUntold();
+  auto& hidden = filtered_.rows;
   std::size_t kept = 0;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (!Matches(*rows[i])) filtered_.rows.push_back(std::move(rows[i]));
+  // Each row is a record and its cells elsewhere: both are asked for well
+  // before they are read, so that the walk waits on memory once, not per row.
+  constexpr std::size_t kRecordAhead = 16, kCellsAhead = 8;
+  const auto firstField = static_cast<std::size_t>(filter_.front().field);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i + kRecordAhead < n) __builtin_prefetch(rows[i + kRecordAhead].get());
+    if (i + kCellsAhead < n) {
+      const char* cell = reinterpret_cast<const char*>(rows[i + kCellsAhead]->values.data() + firstField);
+      __builtin_prefetch(cell);
+      __builtin_prefetch(cell + sizeof(NDataValue) - 1);
+    }
+    NDataModelRecord& rec = *rows[i];
+    // Written only when it moved, so that unmoved rows stay clean in the cache.
+    if (rec.order != static_cast<long long>(i)) rec.order = static_cast<long long>(i);
+    if (!Matches(rec)) hidden.push_back(std::move(rows[i]));
     else if (kept++ != i) rows[kept - 1] = std::move(rows[i]);
   }
   rows.resize(kept);
