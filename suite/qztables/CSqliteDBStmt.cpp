@@ -13,8 +13,21 @@ CSqliteDBStmt::CSqliteDBStmt(CSqliteDataBase& db) : db_(db) {}
 CSqliteDBStmt::~CSqliteDBStmt() { Close(); }
 
 void CSqliteDBStmt::Close() {
-  if (stmt_) sqlite3_finalize(stmt_);
+  if (stmt_ && !keptSql_.empty()) db_.Keep(std::move(keptSql_), stmt_);
+  else if (stmt_) sqlite3_finalize(stmt_);
   stmt_ = nullptr;
+  keptSql_.clear();
+}
+
+bool CSqliteDBStmt::PrepareKept(const wchar_t* sql) {
+  Close();
+  db_.SetLastError(CString());
+  if (!db_.IsOpen()) return db_.FailWith(L"cannot prepare a statement");
+  std::string text = CString(sql ? sql : L"").ToUtf8();
+  stmt_ = db_.TakeKept(text);
+  if (!stmt_ && !Prepare(sql)) return false;
+  keptSql_ = std::move(text);
+  return true;
 }
 
 bool CSqliteDBStmt::Prepare(const wchar_t* sql) {

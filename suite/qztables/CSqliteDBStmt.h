@@ -3,6 +3,7 @@
 // Every value reaches SQLite bound, never spliced into SQL text.
 #pragma once
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "platform/text/cstring.h"
@@ -33,6 +34,10 @@ class CSqliteDBStmt {
   // Prepares exactly one statement (a trailing ';' is allowed); any
   // statement prepared before is finalized.
   bool Prepare(const wchar_t* sql);
+  // Prepare for SQL text that code runs again and again: the database keeps
+  // the statement when it is closed (reset, bindings cleared) and hands it
+  // out again to the next PrepareKept of the same text.
+  bool PrepareKept(const wchar_t* sql);
   bool IsPrepared() const { return stmt_ != nullptr; }
   void Close();
 
@@ -84,4 +89,5 @@ class CSqliteDBStmt {
 
   CSqliteDataBase& db_;
   sqlite3_stmt* stmt_ = nullptr;
+  std::string keptSql_;  // the text to give the statement back under; "" to finalize it
 };

@@ -42,7 +42,41 @@ bool CSqliteDataBase::Open(const wchar_t* path, bool create) {
   return true;
 }
 
+sqlite3_stmt* CSqliteDataBase::TakeKept(const std::string& sql) {
+  std::lock_guard<std::mutex> lock(keptMutex_);
+  for (auto it = kept_.rbegin(); it != kept_.rend(); ++it) {
+    if (it->first != sql) continue;
+    sqlite3_stmt* stmt = it->second;
+    kept_.erase(std::next(it).base());
+    return stmt;
+  }
+  return nullptr;
+}
+
+void CSqliteDataBase::Keep(std::string sql, sqlite3_stmt* stmt) {
+  if (!stmt) return;
+  std::lock_guard<std::mutex> lock(keptMutex_);
+  if (!db_ || sqlite3_db_handle(stmt) != db_) {
+    sqlite3_finalize(stmt);
+    return;
+  }
+  sqlite3_reset(stmt);
+  sqlite3_clear_bindings(stmt);
+  kept_.emplace_back(std::move(sql), stmt);
+  if (kept_.size() > kMaxKept) {
+    sqlite3_finalize(kept_.front().second);
+    kept_.erase(kept_.begin());
+  }
+}
+
+void CSqliteDataBase::FinalizeKept() {
+  std::lock_guard<std::mutex> lock(keptMutex_);
+  for (auto& [sql, stmt] : kept_) sqlite3_finalize(stmt);
+  kept_.clear();
+}
+
 void CSqliteDataBase::Close() {
+  FinalizeKept();
   if (!db_) return;
   // close_v2 waits for statements still open, so none dangles.
   sqlite3_close_v2(db_);

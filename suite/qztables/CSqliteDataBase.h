@@ -1,9 +1,15 @@
 // One SQLite database connection of the suite, and a transaction scope on it.
 // Paths and every text are wide; SQLite sees UTF-8.
 #pragma once
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/text/cstring.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 class CSqliteDataBase {
  public:
@@ -42,9 +48,21 @@ class CSqliteDataBase {
 
   sqlite3* Handle() const { return db_; }
 
+  // Prepared statements kept for reuse by their UTF-8 SQL text (see
+  // CSqliteDBStmt::PrepareKept). TakeKept hands one out (nullptr when none is
+  // kept); Keep takes one back, reset, finalizing the oldest past kMaxKept.
+  // Closing the database finalizes them all.
+  static constexpr std::size_t kMaxKept = 32;
+  sqlite3_stmt* TakeKept(const std::string& sql);
+  void Keep(std::string sql, sqlite3_stmt* stmt);
+
  private:
+  void FinalizeKept();
+
   sqlite3* db_ = nullptr;
   CString error_;
+  std::mutex keptMutex_;
+  std::vector<std::pair<std::string, sqlite3_stmt*>> kept_;  // the most recently kept last
 };
 
 // Begins a transaction (a savepoint when one is already open) and rolls it

@@ -97,9 +97,10 @@ bool LoadRows(CSqliteDataBase& db, const TableDef& table, const CString& where, 
   if (!where.IsEmpty()) sql += L" WHERE " + where;
   sql += CString(L" ORDER BY ") + (orderBy ? orderBy : table.orderBy);
 
+  // A look-up runs the same text with other values: its statement is reused.
   CSqliteDBStmt st(db);
   CString why;
-  if (!st.Prepare(sql) || !BindParams(st, params) || !CSqliteDataSetIO::Load(st, set, &why)) {
+  if (!st.PrepareKept(sql) || !BindParams(st, params) || !CSqliteDataSetIO::Load(st, set, &why)) {
     error.Format(L"读取数据表 %s 失败: %s", table.name, why.IsEmpty() ? db.GetLastError() : why);
     return false;
   }
