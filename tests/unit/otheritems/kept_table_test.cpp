@@ -152,6 +152,27 @@ TEST_F(KeptTable, NamesOfOtherCharactersAreFoundWhole) {
   EXPECT_EQ(set->GetAsString(L"quantity", 4), CString(L""));
 }
 
+// A label word goes only where it stands before a "(" of the formula as
+// written: taking one out never makes the word before it a label too.
+TEST_F(KeptTable, LabelWordsGoOnlyBeforeTheirOwnParenthesis) {
+  COperateVariable* engine = COperateVariable::Instance();
+  struct Case {
+    const wchar_t* in;
+    const wchar_t* out;
+  } cases[] = {
+      {L"总挖土方(12.000) - 基础构件总体积 (2.000)", L"(12.000) - (2.000)"},
+      {L"总基础回填土(扣垫层)(3.5)", L"(3.5)"},
+      {L"基础构件总体积总挖土方(1)", L"基础构件总体积(1)"},
+      {L"总挖土方 + 1", L"总挖土方 + 1"},
+      {L"(总挖土方)", L"(总挖土方)"},
+  };
+  for (const Case& c : cases) {
+    CString text = c.in;
+    engine->RemoveLabelWords(text);
+    EXPECT_EQ(text, CString(c.out)) << CString(c.in).ToUtf8();
+  }
+}
+
 // Each number evaluated is stored as FormatQuantity makes it from its "%f" text.
 TEST_F(KeptTable, ResultsReadAsTheirFormattedText) {
   auto set = EmptySet();
