@@ -10,6 +10,8 @@
 #include "host/clipboard_command.h"
 #include "host/command_prompt.h"
 #include "host/current_drawing.h"
+#include "host/drawing_commands.h"
+#include "host/other_module_commands.h"
 #include "host/plan_command.h"
 #include "host/region_check_command.h"
 #include "host/test_dialog_command.h"
@@ -94,10 +96,12 @@ int RunHost(const HostOptions& options) {
 
   bool quit = false;
   AddBuiltinCommands(paths.programDir, quit);
+  AddDrawingCommands();
   AddPlanCommand();
   AddTestDialogCommand(paths.programDir);
   AddClipboardCommand();
   AddRegionCheckCommand(!options.noExcel);
+  AddOtherModuleCommands();
   const std::wstring module = (std::filesystem::path(paths.programDir) / kModuleFileName).wstring();
   acrxDynamicLinker->loadModule(module.c_str(), false);
   if (console.Input() && !console.Input()->IsScript()) PrintBanner(paths);

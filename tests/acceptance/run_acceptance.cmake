@@ -8,6 +8,8 @@
 # project folder of the copy (default "project"), the host's run mode
 # (default: the host's own) and whether COM fails to start (the module then
 # stays inert); "no-excel" makes the spreadsheet application fail to start.
+# "exit=<n>" is the exit status the host must end with (default 0; the host
+# ends with 3 when the input ends while a question waits for its answer).
 # Each word is optional. The host takes "#" lines as comments.
 foreach(var HOST SCRIPT EXPECTED SAMPLES WORK)
   if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
@@ -31,6 +33,7 @@ set(project project)
 set(runmode_args)
 set(ole_args)
 set(excel_args)
+set(expected_exit 0)
 file(STRINGS "${SCRIPT}" first_line LIMIT_COUNT 1)
 if(first_line MATCHES "^#!")
   if(first_line MATCHES "project=([A-Za-z0-9_]+)")
@@ -45,6 +48,9 @@ if(first_line MATCHES "^#!")
   if(first_line MATCHES "(^| )no-excel( |$)")
     set(excel_args --no-excel)
   endif()
+  if(first_line MATCHES "(^| )exit=([0-9]+)( |$)")
+    set(expected_exit ${CMAKE_MATCH_2})
+  endif()
 endif()
 if(NOT IS_DIRECTORY "${WORK}/${project}")
   message(FATAL_ERROR "run_acceptance: the script names project ${project}, which the samples lack")
@@ -56,8 +62,8 @@ execute_process(
   OUTPUT_VARIABLE actual
   ERROR_VARIABLE errors
   RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "run_acceptance: qzhost ended with ${result}\n${errors}")
+if(NOT result EQUAL expected_exit)
+  message(FATAL_ERROR "run_acceptance: qzhost ended with ${result}, not ${expected_exit}\n${actual}\n${errors}")
 endif()
 
 file(READ "${EXPECTED}" expected)
