@@ -4,17 +4,9 @@
 #include "platform/acad/ed/editor_input.h"
 #include "platform/acad/ed/input_parse.h"
 #include "platform/acad/host_console.h"
-#include "platform/text/crt.h"
+#include "platform/ui/message_box_answers.h"
 
 namespace qzhost {
-namespace {
-
-bool IsAnswerLine(const std::wstring& text) {
-  const std::wstring first = text.substr(0, text.find_first_of(L" \t"));
-  return _wcsicmp(first.c_str(), L"msgbox") == 0;
-}
-
-}  // namespace
 
 void RunPromptLine(const std::wstring& line, qzplat::IUiDriver& driver) {
   auto& console = qzplat::HostConsole::Instance();
@@ -23,7 +15,7 @@ void RunPromptLine(const std::wstring& line, qzplat::IUiDriver& driver) {
     console.Print(L"\n*取消*");
     return;
   }
-  if (IsAnswerLine(text)) {
+  if (qzplat::IsMessageBoxAnswerLine(text)) {
     console.Print(L"\n没有等待回答的消息框，\u201C" + text + L"\u201D未被采用。");
     return;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/message_box_prompt.h"
+#include "platform/ui/message_box_answers.h"
 #include "platform/acad/host_console.h"
 #include "platform/mfc/control_util.h"
 #include "platform/mfc/dialog.h"
@@ -68,6 +69,10 @@ bool TextWindowDriver::RunModal(CWnd& dialog) {
     }
     if (text == L"help" || text == L"?") {
       Help();
+      continue;
+    }
+    if (qzplat::IsMessageBoxAnswerLine(text)) {
+      print_(L"\n[window] 错误: 没有等待回答的消息框，\u201C" + text + L"\u201D未被采用");
       continue;
     }
     const qzplat::UiActionError error = qzplat::PerformUiLine(dialog, text);

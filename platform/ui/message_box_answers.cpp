@@ -86,6 +86,11 @@ MessageBoxReply MatchMessageBoxLine(UINT flags, const std::wstring* line, Answer
   return {Kind::Answer, answer};
 }
 
+bool IsMessageBoxAnswerLine(const std::wstring& line) {
+  const std::vector<std::wstring> words = Words(line);
+  return !words.empty() && Lower(words.front()) == kScriptPrefix;
+}
+
 std::wstring OfferedAnswers(UINT flags, AnswerForm form) {
   std::wstring out;
   for (int a : MessageBoxAnswers(flags)) {

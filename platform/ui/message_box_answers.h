@@ -41,6 +41,10 @@ struct MessageBoxReply {
 // line: the next line, or nothing at the end of the input.
 MessageBoxReply MatchMessageBoxLine(UINT flags, const std::wstring* line, AnswerForm form);
 
+// True for a line "msgbox ..." (an answer, or an attempt at one), so that a
+// line meant for a box that is not there is refused rather than run.
+bool IsMessageBoxAnswerLine(const std::wstring& line);
+
 // The answers as a user writes them: "msgbox yes / msgbox no" (Script) or
 // "yes/no" (Typed).
 std::wstring OfferedAnswers(UINT flags, AnswerForm form);

@@ -59,7 +59,7 @@ class TextDriverTest : public ::testing::Test {
 };
 
 TEST_F(TextDriverTest, TypedLinesActOnAModalDialog) {
-  console.lines = {L"click 9999", L"set 1002 abc", L"ok", L"no", L"ok", L"show", L"set 1002 \"3\"", L"ok"};
+  console.lines = {L"click 9999", L"set 1002 abc", L"ok", L"no", L"ok", L"show", L"msgbox ok", L"set 1002 \"3\"", L"ok"};
   ValueDialog d;
   EXPECT_EQ(d.DoModal(), IDOK);
   EXPECT_DOUBLE_EQ(d.value, 3);
@@ -68,6 +68,7 @@ TEST_F(TextDriverTest, TypedLinesActOnAModalDialog) {
   EXPECT_NE(out.find("[window] 错误: 没有控件 9999"), std::string::npos);
   EXPECT_NE(out.find("[msgbox] 请输入一个数字。"), std::string::npos);
   EXPECT_NE(out.find("[msgbox] “no” 不是此消息框的回答，请回答: ok"), std::string::npos);  // "no" is not a button of it
+  EXPECT_NE(out.find("[window] 错误: 没有等待回答的消息框，“msgbox ok”未被采用"), std::string::npos);
   EXPECT_NE(out.find("[window] dialog 100 已关闭"), std::string::npos);
   EXPECT_TRUE(console.lines.empty());
 }
