@@ -31,6 +31,7 @@ bool OtherItemEditorModel::Load(CString& error) {
   billMode_ = project_.BillMode();
   auto rows = project_.LoadRows(error);
   if (!rows) return false;
+  rules_.ForgetLostValues();
   rows_.Adopt(std::move(rows));
   floorTree_ = BuildFloorTree(project_.SortedFloors());
   currentFloorId_ = project_.CurrentFloorId();
@@ -203,6 +204,7 @@ void OtherItemEditorModel::Close() {
   clipboard_.Clear();
   selection_.ClearSelection();
   detail_.Clear();
+  rules_.ForgetLostValues();
   rows_.Release();
 }
 
@@ -320,13 +322,14 @@ RowClipboard::PasteResult OtherItemEditorModel::PasteRow() {
   if (const int source = rows_.FindById(clipboard_.SourceId()); source > 0) changed.push_back(source);
   const std::vector<int> users = rules_.RowsUsing(VariablesOf(changed));
   const RowClipboard::PasteResult result = clipboard_.Paste(rows_);
+  lostValuesNotice_.Empty();
   if (result == RowClipboard::PasteResult::Moved || result == RowClipboard::PasteResult::Placed) {
     rows_.SetModified();
     // The pasted row reads this floor's variables, and the readers of what
     // it replaced or left no longer read the same.
     std::vector<int> recalc = {clipboard_.PastedId()};
     recalc.insert(recalc.end(), users.begin(), users.end());
-    rules_.RecalcRows(recalc);
+    lostValuesNotice_ = rules_.RecalcFormerReaders(recalc);
   }
   selection_.ClearSelection();
   rows_.RefreshGrid();

@@ -82,9 +82,12 @@ class OtherItemEditorModel {
   enum class DeleteOutcome { Nothing, Deleted, Failed };
   // confirm asks "确定删除!"; Failed: the dialog says "删除出错!".
   DeleteOutcome DeleteRows(const std::function<bool()>& confirm);
-  // After a delete: the rows that read a deleted variable and lost their
-  // value, as a message to show; empty when none did.
+  // After a delete or a paste: the rows that read a variable that went and
+  // lost their value, as a message to show; empty when none did.
   const CString& LostValuesNotice() const { return lostValuesNotice_; }
+  // Grid row gridRow lost its value to a rename, delete or paste and has
+  // none yet; its quantity cell shows kLostValueMark.
+  bool HasLostValue(int gridRow) const { return rules_.HasLostValue(DataRowOfGridRow(gridRow)); }
   bool MoveUp();
   bool MoveDown();
   // Data-set rows a and b exchange every field but id and indexs.

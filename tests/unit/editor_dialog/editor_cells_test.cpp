@@ -125,6 +125,54 @@ TEST_F(EditorCellsTest, SubItemsAddUpIntoTheirRow) {
   EXPECT_EQ(Column(L"quantity")[0], "6");
 }
 
+// Adding, copying and deleting sub-items changes the row's quantity, and
+// the sum of the selected rows follows at once.
+TEST_F(EditorCellsTest, TheSumFollowsTheSubItemsOfTheSelectedRows) {
+  Do(L"click 204 2 dename");
+  Do(L"click 204 1 dename ctrl");  // rows 1 and 2 selected, row 1 current
+  ASSERT_EQ(Text(IDC_EDITOTHER_SUM), "求和=15");
+  struct Step {
+    const wchar_t* line;
+    const char* quantity;  // of row 1
+    const char* sum;
+  };
+  const Step steps[] = {
+      {L"click 32772", "6", "求和=15"},
+      {L"edit 241 1 transformula 2", "8", "求和=20"},  // B = A*1.5 follows
+      {L"click 32773", "10", "求和=25"},
+      {L"click 32772", "10", "求和=25"},
+      {L"click 241 1 transformula", "10", "求和=25"},
+      {L"click 32774", "8", "求和=20"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(U8(std::wstring(s.line)));
+    Do(s.line);
+    EXPECT_EQ(Column(L"quantity")[0], s.quantity);
+    EXPECT_EQ(Text(IDC_EDITOTHER_SUM), s.sum);
+  }
+}
+
+// A row that lost its value to a rename shows the mark in red in its
+// quantity cell; the stored quantity stays empty and the formula as typed.
+TEST_F(EditorCellsTest, ARowThatLostItsValueIsMarkedInTheGrid) {
+  ui.ExpectMessageBox(IDOK, L"第2、3行");
+  Do(L"edit 204 1 variable Z");
+  EXPECT_EQ(Column(L"quantity"), (Strings{"6", "(变量缺失)", "(变量缺失)"}));
+  EXPECT_EQ(Column(L"transformula"), (Strings{"2*3", "A*1.5", "B-A"}));
+  EXPECT_EQ(U8(Editor().Model().Rows().DataSet()->GetAsString(L"quantity", 2)), "");
+  CGridCtrlForEditOtherItem& grid = Editor().MainGrid();
+  CGridCellColors colors;
+  grid.GetCellColors(CCellID(1, grid.FindColumn(L"quantity")), nullptr, colors);
+  EXPECT_EQ(colors.text, otheritems::kLostValueText);
+  grid.GetCellColors(CCellID(1, grid.FindColumn(L"transformula")), nullptr, colors);
+  EXPECT_NE(colors.text, otheritems::kLostValueText);
+  const std::wstring shown = qzplat::RenderWindow(Editor());
+  EXPECT_NE(shown.find(L"| A*1.5 | B | (变量缺失) |"), std::wstring::npos) << U8(shown);
+
+  Do(L"edit 204 1 variable A");
+  EXPECT_EQ(Column(L"quantity"), (Strings{"6", "9", "3"}));
+}
+
 TEST_F(EditorCellsTest, EnteringACellByKeyOrDoubleClickShowsItsRowsSubItems) {
   Do(L"click 204 1 dename");
   Do(L"click 32772");

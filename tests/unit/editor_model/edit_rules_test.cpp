@@ -115,6 +115,34 @@ TEST_F(EditRulesTest, DeletingARowEmptiesTheQuantitiesOfItsReaders) {
   EXPECT_EQ(Cell(1, F::quantity), "");
   EXPECT_EQ(Cell(2, F::quantity), "5");
   EXPECT_EQ(U8(model->LostValuesNotice()), U8(CString(otheritems::kLostValuesText)) + "1行");
+  EXPECT_TRUE(model->HasLostValue(0));
+  EXPECT_FALSE(model->HasLostValue(1));
+}
+
+// The rows that lost their value stay findable until they have one again:
+// their variable named again, or a new formula typed in (which says for
+// itself what is wrong with it). Retyping the same formula keeps the mark.
+TEST_F(EditRulesTest, ARowThatLostItsValueStaysMarkedUntilItHasOneAgain) {
+  ASSERT_TRUE(Edit(0, F::variable, L"Q").accepted);
+  EXPECT_TRUE(model->HasLostValue(1));
+  EXPECT_FALSE(model->HasLostValue(0));
+  EXPECT_FALSE(model->HasLostValue(2));
+  EXPECT_EQ(Cell(2, F::transformula), "A+1");
+
+  EXPECT_FALSE(Edit(1, F::transformula, L"A+1").formulaError.IsEmpty());
+  EXPECT_TRUE(model->HasLostValue(1));
+  model->SelectFloor(2);
+  model->SelectFloor(1);
+  EXPECT_TRUE(model->HasLostValue(1)) << "another floor shown in between";
+
+  ASSERT_TRUE(Edit(0, F::variable, L"A").accepted);
+  EXPECT_EQ(Cell(2, F::quantity), "7");
+  EXPECT_FALSE(model->HasLostValue(1));
+
+  ASSERT_TRUE(Edit(0, F::variable, L"Q").accepted);
+  ASSERT_TRUE(model->HasLostValue(1));
+  EXPECT_FALSE(Edit(1, F::transformula, L"Z*2").formulaError.IsEmpty());
+  EXPECT_FALSE(model->HasLostValue(1));
 }
 
 TEST_F(EditRulesTest, AFormulaWithTheTokenTakesTheShownSubItems) {
