@@ -30,9 +30,6 @@ CellEditOutcome MainGridEditRules::EndEditFormula(int row, const CString& text) 
   if (!engine.CheckFormulaSelfRef(set, row, text)) return CellEditOutcome::Reject(kSelfReferenceText);
   if (!engine.CheckRing(set, row, text, set->GetAsString(F::variable, row)))
     return CellEditOutcome::Reject(kVariableRingText);
-  // A new formula is the user's answer to a lost value: its own error, if
-  // any, is told below.
-  if (text != set->GetAsString(F::transformula, row)) lostValueIds_.erase(set->GetAsInteger(F::id, row));
   // Stored first, so that the recomputation follows the new formula.
   set->SetAsString(F::transformula, row, text);
   engine.CalcRow(set, row, detail_.ReplaceDetailSumOfRow(row, text));
@@ -72,7 +69,6 @@ CString MainGridEditRules::RecalcFormerReaders(const std::vector<int>& ids) {
   for (int id : hadValue) {
     const int row = rows_.FindById(id);
     if (row <= 0 || !rows_.DataSet()->GetAsString(F::quantity, row).IsEmpty()) continue;
-    lostValueIds_.insert(id);
     CString number;
     number.Format(L"%s%d", list.IsEmpty() ? L"" : L"、", rows_.DataSet()->GetAsInteger(F::indexs, row));
     list += number;
@@ -103,11 +99,10 @@ void MainGridEditRules::RecalcRows(const std::vector<int>& ids) {
   }
 }
 
-bool MainGridEditRules::HasLostValue(int row) const {
+bool MainGridEditRules::LacksValue(int row) const {
   const NDataModelDataSet* set = rows_.DataSet();
-  if (!rows_.ValidRow(row) || lostValueIds_.empty()) return false;
-  // A value that came back (its variable named again) ends the loss.
-  return lostValueIds_.count(set->GetAsInteger(F::id, row)) > 0 && set->GetAsString(F::quantity, row).IsEmpty();
+  return rows_.ValidRow(row) && set->GetAsString(F::quantity, row).IsEmpty() &&
+         !set->GetAsString(F::transformula, row).IsEmpty();
 }
 
 void MainGridEditRules::RecalcFromStoredFormula(int row) {

@@ -2,7 +2,6 @@
 // and the recomputation of rows whose formulas use a name that changed or
 // went away.
 #pragma once
-#include <set>
 #include <vector>
 
 #include "otheritems/CellEditOutcome.h"
@@ -16,8 +15,9 @@ inline constexpr const wchar_t* kDuplicateVariableText = L"变量有重复!";
 inline constexpr const wchar_t* kVariableRingText = L"变量循环引用!";
 // Before the numbers of the rows that lost their value, e.g. "...: 第2、5行".
 inline constexpr const wchar_t* kLostValuesText = L"以下行读取的变量已不存在，工程量已清空(公式保留): 第";
-// Shown in the quantity cell of such a row while it has no value, so that it can be found.
-inline constexpr const wchar_t* kLostValueMark = L"(变量缺失)";
+// Shown in the quantity cell of a row whose formula gives no value (such a
+// row, or one whose formula cannot be read), so that it can be found.
+inline constexpr const wchar_t* kNoValueMark = L"(无法计算)";
 
 class MainGridEditRules {
  public:
@@ -34,21 +34,17 @@ class MainGridEditRules {
   void RecalcRows(const std::vector<int>& ids);
   // RecalcRows for the readers of a variable that was renamed or deleted;
   // the message naming the rows (by their number) that had a value and now
-  // have none, empty when there are none. Their formulas stay as typed, and
-  // the rows are marked (HasLostValue).
+  // have none, empty when there are none. Their formulas stay as typed.
   CString RecalcFormerReaders(const std::vector<int>& ids);
   void RecalcFromStoredFormula(int row);
 
-  // Data-set row `row` lost its value to a rename or delete and has had
-  // none since. A new formula typed into it takes the mark away.
-  bool HasLostValue(int row) const;
-  // Forgets every mark (the rows were let go or read again).
-  void ForgetLostValues() { lostValueIds_.clear(); }
+  // Data-set row `row` holds a formula but no quantity: the formula reads a
+  // variable that is not there, or cannot be read at all.
+  bool LacksValue(int row) const;
 
  private:
   OtherItemRows& rows_;
   SubItemPanel& detail_;
-  std::set<int> lostValueIds_;  // ids of the marked rows
 };
 
 }  // namespace otheritems

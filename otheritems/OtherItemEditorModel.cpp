@@ -31,7 +31,6 @@ bool OtherItemEditorModel::Load(CString& error) {
   billMode_ = project_.BillMode();
   auto rows = project_.LoadRows(error);
   if (!rows) return false;
-  rules_.ForgetLostValues();
   rows_.Adopt(std::move(rows));
   floorTree_ = BuildFloorTree(project_.SortedFloors());
   currentFloorId_ = project_.CurrentFloorId();
@@ -204,7 +203,6 @@ void OtherItemEditorModel::Close() {
   clipboard_.Clear();
   selection_.ClearSelection();
   detail_.Clear();
-  rules_.ForgetLostValues();
   rows_.Release();
 }
 

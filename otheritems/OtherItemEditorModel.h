@@ -85,9 +85,10 @@ class OtherItemEditorModel {
   // After a delete or a paste: the rows that read a variable that went and
   // lost their value, as a message to show; empty when none did.
   const CString& LostValuesNotice() const { return lostValuesNotice_; }
-  // Grid row gridRow lost its value to a rename, delete or paste and has
-  // none yet; its quantity cell shows kLostValueMark.
-  bool HasLostValue(int gridRow) const { return rules_.HasLostValue(DataRowOfGridRow(gridRow)); }
+  // Grid row gridRow has a formula but no value (a rename, delete or paste
+  // took a variable it reads, or the formula cannot be read); its quantity
+  // cell shows kNoValueMark. The formula stays as typed.
+  bool LacksValue(int gridRow) const { return rules_.LacksValue(DataRowOfGridRow(gridRow)); }
   bool MoveUp();
   bool MoveDown();
   // Data-set rows a and b exchange every field but id and indexs.

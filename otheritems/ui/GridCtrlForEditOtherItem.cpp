@@ -45,15 +45,18 @@ BOOL CGridCtrlForEditOtherItem::PreTranslateMessage(MSG* msg) {
   return CGridCtrlForDataSet::PreTranslateMessage(msg);
 }
 
-bool CGridCtrlForEditOtherItem::ShowsLostValue(int row, int column) const {
-  return model_ && GetColumnCaption(column).CompareNoCase(CProject_EditOtherItemTable::CFieldInfo::quantity) == 0 &&
-         model_->HasLostValue(row);
+namespace {
+bool IsQuantityColumn(const CString& caption) {
+  return caption.CompareNoCase(CProject_EditOtherItemTable::CFieldInfo::quantity) == 0;
+}
+}  // namespace
+
+bool CGridCtrlForEditOtherItem::ShowsNoValue(int row, int column) const {
+  return model_ && IsQuantityColumn(GetColumnCaption(column)) && model_->LacksValue(row);
 }
 
 CString CGridCtrlForEditOtherItem::GetVirtualCellText(int row, const qzgrid::GridColumnLayout& column) const {
-  if (model_ && column.caption.CompareNoCase(CProject_EditOtherItemTable::CFieldInfo::quantity) == 0 &&
-      model_->HasLostValue(row))
-    return otheritems::kLostValueMark;
+  if (model_ && IsQuantityColumn(column.caption) && model_->LacksValue(row)) return otheritems::kNoValueMark;
   return CGridCtrl_EditOtherItem::GetVirtualCellText(row, column);
 }
 
@@ -63,7 +66,7 @@ void CGridCtrlForEditOtherItem::GetCellColors(const CCellID& cell, CDC* dc, CGri
   const otheritems::CellColors shown =
       model_->CellColorsOf(cell.row, IsFocusCell(cell.row, cell.col) != FALSE, colors.back, colors.text);
   colors.back = shown.back;
-  colors.text = ShowsLostValue(cell.row, cell.col) ? otheritems::kLostValueText : shown.text;
+  colors.text = ShowsNoValue(cell.row, cell.col) ? otheritems::kNoValueText : shown.text;
 }
 
 void CGridCtrlForEditOtherItem::CellClick(int row, int column) {

@@ -5,8 +5,8 @@
 //
 // The selection and the Shift and Ctrl flags are the editor model's; this
 // grid only feeds them the user's keys and clicks and paints them. A row
-// that lost its value to a rename or delete shows kLostValueMark in red in
-// its quantity cell (the data set keeps the quantity empty).
+// with a formula but no value shows kNoValueMark in red in its quantity
+// cell (the data set keeps the quantity empty).
 #pragma once
 #include <functional>
 
@@ -51,7 +51,7 @@ class CGridCtrlForEditOtherItem : public CGridCtrl_EditOtherItem {
 
  private:
   void Tell(UINT command) const;
-  bool ShowsLostValue(int row, int column) const;
+  bool ShowsNoValue(int row, int column) const;
 
   otheritems::OtherItemEditorModel* model_ = nullptr;
   std::function<void(UINT)> onCommand_;

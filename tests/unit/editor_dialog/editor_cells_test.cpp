@@ -60,7 +60,9 @@ TEST_F(EditorCellsTest, AFormulaTheEvaluatorCannotReadIsKeptWithoutAValue) {
   ui.ExpectMessageBox(IDOK, L"计算公式有误: ");
   Do(L"edit 204 3 transformula 2*");
   EXPECT_EQ(Column(L"transformula"), (Strings{"2*3", "A*1.5", "2*"}));
-  EXPECT_EQ(Column(L"quantity"), (Strings{"6", "9", ""}));
+  // No value is stored, and the grid marks the row so that it can be found.
+  EXPECT_EQ(Column(L"quantity"), (Strings{"6", "9", "(无法计算)"}));
+  EXPECT_EQ(U8(Editor().Model().Rows().DataSet()->GetAsString(L"quantity", 3)), "");
 }
 
 TEST_F(EditorCellsTest, TheQuantityAndTheCharacteristicsAreNeverTyped) {
@@ -154,20 +156,21 @@ TEST_F(EditorCellsTest, TheSumFollowsTheSubItemsOfTheSelectedRows) {
 
 // A row that lost its value to a rename shows the mark in red in its
 // quantity cell; the stored quantity stays empty and the formula as typed.
+// The mark goes with the value's return.
 TEST_F(EditorCellsTest, ARowThatLostItsValueIsMarkedInTheGrid) {
   ui.ExpectMessageBox(IDOK, L"第2、3行");
   Do(L"edit 204 1 variable Z");
-  EXPECT_EQ(Column(L"quantity"), (Strings{"6", "(变量缺失)", "(变量缺失)"}));
+  EXPECT_EQ(Column(L"quantity"), (Strings{"6", "(无法计算)", "(无法计算)"}));
   EXPECT_EQ(Column(L"transformula"), (Strings{"2*3", "A*1.5", "B-A"}));
   EXPECT_EQ(U8(Editor().Model().Rows().DataSet()->GetAsString(L"quantity", 2)), "");
   CGridCtrlForEditOtherItem& grid = Editor().MainGrid();
   CGridCellColors colors;
   grid.GetCellColors(CCellID(1, grid.FindColumn(L"quantity")), nullptr, colors);
-  EXPECT_EQ(colors.text, otheritems::kLostValueText);
+  EXPECT_EQ(colors.text, otheritems::kNoValueText);
   grid.GetCellColors(CCellID(1, grid.FindColumn(L"transformula")), nullptr, colors);
-  EXPECT_NE(colors.text, otheritems::kLostValueText);
+  EXPECT_NE(colors.text, otheritems::kNoValueText);
   const std::wstring shown = qzplat::RenderWindow(Editor());
-  EXPECT_NE(shown.find(L"| A*1.5 | B | (变量缺失) |"), std::wstring::npos) << U8(shown);
+  EXPECT_NE(shown.find(L"| A*1.5 | B | (无法计算) |"), std::wstring::npos) << U8(shown);
 
   Do(L"edit 204 1 variable A");
   EXPECT_EQ(Column(L"quantity"), (Strings{"6", "9", "3"}));

@@ -97,7 +97,7 @@ TEST_F(EditorRowsTest, DeletingAsksFirstAndNoKeepsTheRows) {
   Do(L"click 369");
   EXPECT_EQ(Column(L"variable"), (Strings{"B"}));
   // Its A is gone: the stored quantity is empty and the grid marks the row.
-  EXPECT_EQ(Column(L"quantity"), (Strings{"(变量缺失)"}));
+  EXPECT_EQ(Column(L"quantity"), (Strings{"(无法计算)"}));
   EXPECT_EQ(U8(Editor().Model().Rows().DataSet()->GetAsString(L"quantity", 1)), "");
   EXPECT_EQ(Column(L"transformula"), (Strings{"A*1.5"}));
 }

@@ -85,8 +85,8 @@ TEST_F(ClipboardTest, APasteRecomputesThePastedRowAndTheReadersOfTheReplacedOne)
   EXPECT_EQ(Cell(4, F::quantity), "6");  // W moved, still here
   // As after a delete, the user is told and the row is marked.
   EXPECT_EQ(U8(model->LostValuesNotice()), U8(CString(otheritems::kLostValuesText)) + "2行");
-  EXPECT_TRUE(model->HasLostValue(1));
-  EXPECT_FALSE(model->HasLostValue(3));
+  EXPECT_TRUE(model->LacksValue(1));
+  EXPECT_FALSE(model->LacksValue(3));
 
   // From floor 2 onto floor 1's D: E reads floor 1's V, which is gone, so
   // take floor 1 with a V again first.
