@@ -139,7 +139,6 @@ void CDialog_EditOtherItem::OnDetailGridCellButton(NMHDR* header, LRESULT* resul
   ShowPickedCells();
 }
 
-
 void CDialog_EditOtherItem::AddDetailRow() {
   FinishEdits();
   PullCursors();
