@@ -58,6 +58,7 @@ void CDialog_EditOtherItem::PasteRow() {
   PullCursors();
   model_.PasteRow();
   ShowRows();
+  SayFailure(model_.LostValuesNotice());
 }
 
 void CDialog_EditOtherItem::CopyRowsToFloors() {
@@ -140,6 +141,9 @@ void CDialog_EditOtherItem::ExitEditor() {
   m_gridDetail.SetDataSet(nullptr);
   m_selectionSum.SetWindowText(L"");
   CAcUiDialog::OnCancel();
+  // Nothing can show the window again (the next BJQTXM makes a new editor):
+  // it closes now, so that it is gone for the user and every driver alike.
+  DestroyWindow();
 }
 
 bool CDialog_EditOtherItem::SaveBeforeLeaving(bool mayStay) {
