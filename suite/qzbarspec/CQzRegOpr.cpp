@@ -17,6 +17,7 @@ int CQzRegOpr::GetDiaAndJb(const CString& text, CStringArray& diameters, CString
   diameters.RemoveAll();
   grades.RemoveAll();
   const std::wstring s = text.GetString();
+  if (s == L"0") return 1;  // set to none
   std::size_t i = 0;
   while (i < s.size()) {
     while (i < s.size() && IsJoin(s[i])) ++i;

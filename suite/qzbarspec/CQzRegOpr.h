@@ -11,7 +11,7 @@ class CQzRegOpr {
   // The diameter texts and grades of the bars, in parallel: 1 when the text
   // reads as bars (the diameter texts are not checked here; "C2x" gives
   // "2x"); 0 for a text with no bar or with a piece that is no bar. An empty
-  // text (a parameter left unset) gives 1 and no bars.
+  // text (a parameter left unset) and "0" (set to none) give 1 and no bars.
   static int GetDiaAndJb(const CString& text, CStringArray& diameters, CStringArray& grades);
 };
 
