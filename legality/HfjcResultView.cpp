@@ -134,6 +134,7 @@ void HfjcResultView::Close() {
   if (db_ != nullptr && set_) {
     QzCls::cad::CDocLock lock(db_);
     QzFun::ent::UnHighLight(highlighted_);
+    highlighted_.setLogicalLength(0);
     for (int r = 1; r <= set_->GetRowCount(); ++r) {
       if (set_->GetAsInteger(L"needdelhandle", r) <= 0) continue;
       for (const AcDbObjectId& id : IdsOfRow(r)) QzFun::ent::Erase(id, true);
