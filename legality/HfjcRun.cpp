@@ -68,6 +68,15 @@ int FilterErrorsByCom(ErrList& out, const ErrList& in, AcArray<int>& seen) {
 
 namespace {
 
+std::function<void(int)>& StepHook() {
+  static std::function<void(int)> hook;
+  return hook;
+}
+
+void Step(int box) {
+  if (StepHook()) StepHook()(box);
+}
+
 void Caption(CProgressDlg_Control& progress, const wchar_t* text) {
   CProgressDlg_Control::CProgressInfo info;
   info.m_strCaption = text;
@@ -76,13 +85,17 @@ void Caption(CProgressDlg_Control& progress, const wchar_t* text) {
 
 }  // namespace
 
+void SetHfjcStepHookForTest(std::function<void(int box)> hook) { StepHook() = std::move(hook); }
+
 void RunHfjcRebarSteps(const HfjcRebarBoxes& b, CProgressDlg_Control& progress, HfjcFindingList& list) {
   CCheck& check = *CCheck::Instance();
+  Step(209);
   if (b.repeat) {
     ErrList found;
     check.CheckRepeat(&progress, found, 1);
     list.AppendErrors(5, found);
   }
+  Step(226);
   Caption(progress, L"柱墙截面或高度小于0");
   if (b.section) {
     ErrList columns, walls;
@@ -92,22 +105,25 @@ void RunHfjcRebarSteps(const HfjcRebarBoxes& b, CProgressDlg_Control& progress, 
     list.AppendErrors(102, walls);
   }
   struct Simple {
+    int box;
     bool ticked;
     const wchar_t* caption;
     void (CCheck::*run)(ErrList&);
     int code;
   };
-  const Simple simple[] = {{b.supports, L"梁未识别支座", &CCheck::CheckLiangZZ, 103},
-                           {b.topBars, L"梁上部钢筋为空", &CCheck::CheckLiangTopGj, 104},
-                           {b.bottomBars, L"梁下部钢筋为空", &CCheck::CheckLiangBottomGj, 110},
-                           {b.couplingHole, L"连梁下部无洞口", &CCheck::CheckLianLiangHole, 105}};
+  const Simple simple[] = {{227, b.supports, L"梁未识别支座", &CCheck::CheckLiangZZ, 103},
+                           {228, b.topBars, L"梁上部钢筋为空", &CCheck::CheckLiangTopGj, 104},
+                           {278, b.bottomBars, L"梁下部钢筋为空", &CCheck::CheckLiangBottomGj, 110},
+                           {236, b.couplingHole, L"连梁下部无洞口", &CCheck::CheckLianLiangHole, 105}};
   for (const Simple& s : simple) {
+    Step(s.box);
     Caption(progress, s.caption);
     if (!s.ticked) continue;
     ErrList found;
     (check.*s.run)(found);
     list.AppendErrors(s.code, found);
   }
+  Step(237);
   Caption(progress, L"构件偏离原点超过7位数");
   if (b.axisFar) {
     SLPubFun::ErrorInfo record;
@@ -116,6 +132,7 @@ void RunHfjcRebarSteps(const HfjcRebarBoxes& b, CProgressDlg_Control& progress, 
       list.AppendErrors(106, found);
     }
   }
+  Step(229);
   Caption(progress, L"板筋(筏板筋)超过双层双向");
   if (b.slabLayers) {
     ErrList slabs, rafts;
@@ -124,6 +141,7 @@ void RunHfjcRebarSteps(const HfjcRebarBoxes& b, CProgressDlg_Control& progress, 
     list.AppendErrors(107, slabs);
     list.AppendErrors(107, rafts);
   }
+  Step(238);
   Caption(progress, L"钢筋直径不在钢筋比重表范围内的构件");
   if (b.diameters) {
     AcArray<int> seen;
@@ -138,6 +156,7 @@ void RunHfjcRebarSteps(const HfjcRebarBoxes& b, CProgressDlg_Control& progress, 
     list.AppendErrors(109, graph);
     list.AppendErrors(109, custom);
   }
+  Step(260);
   Caption(progress, L"柱未配置钢筋");
   if (b.columnBars) {
     ErrList found;
@@ -148,12 +167,16 @@ void RunHfjcRebarSteps(const HfjcRebarBoxes& b, CProgressDlg_Control& progress, 
 }
 
 void RunHfjcQuantitySteps(const HfjcQuantityBoxes& b, CProgressDlg_Control& progress, HfjcFindingList& list) {
+  Step(457);
   Caption(progress, L"没有清单(定额)的构件");
   if (b.noItems) CheckNoQdDe(list);
+  Step(207);
   Caption(progress, L"检查房间无门");
   if (b.roomNoDoor) CheckRoomNoDoor(list);
+  Step(208);
   Caption(progress, L"检测门窗洞标高是否超过墙梁");
   if (b.openingOver) CheckOpeningOverWallBeam(list);
+  Step(209);
   if (b.repeat) {
     ErrList found;
     CCheck::Instance()->CheckRepeat(&progress, found, 0);

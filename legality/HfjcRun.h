@@ -3,6 +3,7 @@
 // findings, the rebar edition's ten steps and the quantity edition's four,
 // and the quantity edition's own checks.
 #pragma once
+#include <functional>
 #include <unordered_map>
 
 #include "legality/Check.h"
@@ -75,6 +76,9 @@ struct HfjcQuantityBoxes {
 // before it in the list and passes on.
 void RunHfjcRebarSteps(const HfjcRebarBoxes& boxes, CProgressDlg_Control& progress, HfjcFindingList& list);
 void RunHfjcQuantitySteps(const HfjcQuantityBoxes& boxes, CProgressDlg_Control& progress, HfjcFindingList& list);
+
+// Tests: called before every step with its box id (null: none).
+void SetHfjcStepHookForTest(std::function<void(int box)> hook);
 
 // The quantity edition's checks (codes 1, 3 and 4).
 void CheckNoQdDe(HfjcFindingList& list);
