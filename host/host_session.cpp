@@ -8,6 +8,7 @@
 
 #include "host/builtin_commands.h"
 #include "host/plan_command.h"
+#include "host/view_commands.h"
 #include "platform/mfc/host_frame.h"
 #include "host/test_dialog_command.h"
 #include "host/clipboard_command.h"
@@ -87,6 +88,7 @@ int RunHost(const HostOptions& options) {
   bool quit = false;
   AddBuiltinCommands(paths.programDir, quit);
   AddPlanCommand();
+  AddViewCommands();
   AddTestDialogCommand(paths.programDir);
   AddClipboardCommand();
   AddRegionCheckCommand(!options.noExcel);
@@ -105,6 +107,7 @@ int RunHost(const HostOptions& options) {
   }
 
   acrxDynamicLinker->unloadAll();
+  RemoveViewRecording();
   CloseCurrentDrawing();
   qzsuite::CloseProject();
   console.EndLine();

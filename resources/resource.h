@@ -138,6 +138,29 @@
 
 
 // ==== legality check ====
+// Dialog 218: the rebar edition's check chooser.
+#define IDD_GJ_HFJC_CHOOSE 218
+#define IDC_HFJC_REPEAT 209
+#define IDC_HFJC_SECTION 226
+#define IDC_HFJC_SUPPORTS 227
+#define IDC_HFJC_TOPBARS 228
+#define IDC_HFJC_COUPLINGHOLE 236
+#define IDC_HFJC_AXISFAR 237
+#define IDC_HFJC_SLABLAYERS 229
+#define IDC_HFJC_DIAMETERS 238
+#define IDC_HFJC_COLUMNBARS 260
+#define IDC_HFJC_BOTTOMBARS 278
+#define IDC_HFJC_ALL 432
+#define IDC_HFJC_NONE 433
+#define IDC_HFJC_START 205
+// Dialog 260: the quantity edition's check chooser (with 209, 432, 433, 205).
+#define IDD_HFJC_CHOOSE 260
+#define IDC_HFJC_NOITEMS 457
+#define IDC_HFJC_ROOMNODOOR 207
+#define IDC_HFJC_OPENINGOVER 208
+// Dialog 261: the check results (modeless).
+#define IDD_HFJC_GJ 261
+#define IDC_HFJC_GRID 458
 
 
 // ==== end of legality check ====

@@ -79,6 +79,8 @@ bool BuildComponents(const BuildOptions& o, std::multimap<CString, int>& idsByNa
   int order = 0;
   for (const auto& cells : t.rows) {
     if (cells.size() < 4) return Refuse(error, L"components.tsv: a component needs id, floor, type and name");
+    // Axis lines and slab rebar are drawn, but are no components.
+    if (cells.size() > 4 && (cells[4] == L"axis" || cells[4] == L"slabbar")) continue;
     const int r = set->InsertRow(0);
     const int id = _wtoi(cells[0]);
     set->SetAsInteger(Com::id, r, id);
