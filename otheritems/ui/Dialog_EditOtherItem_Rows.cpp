@@ -4,6 +4,9 @@
 #include "otheritems/ui/Dialog_EditOtherItem.h"
 #include "otheritems/EditorNotAvailable.h"
 #include "common/DocResourceScope.h"
+#include "library/Dialog_QDDE_TAB.h"
+#include "platform/acad/ed/acut_printf.h"
+#include "resources/resource.h"
 #include "suite/qzprojdata/messagebox/UIFunction_MessageBox.h"
 #include "suite/qzquantui/uifunction/SL_UIFunction.h"
 
@@ -134,6 +137,7 @@ void CDialog_EditOtherItem::ExitEditor() {
     SayFailure(error);
     return;
   }
+  if (picker_ && picker_->GetSafeHwnd()) picker_->ShowWindow(SW_HIDE);
   m_gridMain.SetDataSet(nullptr);
   m_gridDetail.SetDataSet(nullptr);
   m_selectionSum.SetWindowText(L"");
@@ -157,7 +161,17 @@ bool CDialog_EditOtherItem::SaveBeforeLeaving(bool mayStay) {
 }
 
 void CDialog_EditOtherItem::OnBnClickedApplyQdDe() {
-  otheritems::PrintEditorFeatureNotAvailable(model_.BillMode() ? L"套清单" : L"套定额");
+  CDocResourceScope scope;
+  if (!picker_) picker_ = std::make_unique<CDialog_QDDE_TAB>();
+  if (!picker_->GetSafeHwnd()) {
+    if (!picker_->Create(IDD_QDDE_TAB)) {
+      acutPrintf(L"\n定额清单窗口无法打开: %s", qzplat::LastDialogError().c_str());
+      picker_.reset();
+      return;
+    }
+    picker_->SetOwnerHwnd(m_hWnd);
+  }
+  picker_->SetWindowPos(&wndTopMost, 700, 200, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
 }
 
 void CDialog_EditOtherItem::OnBnClickedExportExcel() { otheritems::PrintEditorFeatureNotAvailable(L"导出Excel"); }

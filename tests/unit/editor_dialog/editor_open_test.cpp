@@ -225,10 +225,8 @@ TEST_F(EditorOpenTest, RowsThatCannotBeReadAreReportedAndNoEditorStays) {
 TEST_F(EditorOpenTest, ButtonsOfLaterWorkSayTheyAreNotAvailable) {
   OpenSample();
   Open();
-  Do(L"click 373");
   Do(L"click 376");
   const std::string transcript = U8(qzplat::HostConsole::Instance().Transcript());
-  EXPECT_NE(transcript.find("套清单 暂不可用"), std::string::npos) << transcript;
   EXPECT_NE(transcript.find("导出Excel 暂不可用"), std::string::npos) << transcript;
 }
 
