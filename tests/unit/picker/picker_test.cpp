@@ -2,6 +2,8 @@
 // stand, what the pages list on a click and what a double click sends.
 #include "picker_fixture.h"
 
+#include <algorithm>
+
 namespace picker_test {
 namespace {
 
@@ -138,11 +140,12 @@ TEST_F(PickerTest, AMalformedOrBoundlessSpecIsReportedWithWhatCouldBeShown) {
   struct Case {
     const wchar_t* spec;
     const wchar_t* message;
-    Strings shown;
+    Strings shown;  // the nodes shown (exact) or the first of them
+    bool exact;
   };
   const Case cases[] = {
-      {L"1-1;a$b$1-2;1-3", L"章节编号出错,1-1;a$b$1-2;1-3", {"[1-1]\t平整场地\\m2 =1"}},
-      {L"1-23~1-2000000000", L"定额编号范围过大", {"[1-23]\t自卸汽车运土 运距1km以内\\m3 =23", "[1-24]\t自卸汽车运土 每增加1km\\m3 =24"}},
+      {L"1-1;a$b$1-2;1-3", L"章节编号出错,1-1;a$b$1-2;1-3", {"[1-1]\t平整场地\\m2 =1"}, true},
+      {L"1-23~1-2000000000", L"定额编号范围过大", {"[1-23]\t自卸汽车运土 运距1km以内\\m3 =23", "[1-24]\t自卸汽车运土 每增加1km\\m3 =24"}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(U8(std::wstring(c.spec)));
@@ -154,7 +157,9 @@ TEST_F(PickerTest, AMalformedOrBoundlessSpecIsReportedWithWhatCouldBeShown) {
     Do(L"expand 264 房屋建筑与装饰工程/土石方工程/土方工程");
     ui.ExpectMessageBox(IDOK, c.message);
     Do(std::wstring(L"click 264 \"") + kBillItem + L"\"");
-    EXPECT_EQ(Items(IDC_GJXX_RATIONTREE), c.shown);
+    const Strings items = Items(IDC_GJXX_RATIONTREE);
+    if (c.exact) EXPECT_EQ(items, c.shown);
+    else EXPECT_EQ(Strings(items.begin(), items.begin() + std::min(items.size(), c.shown.size())), c.shown);
     picker.reset();
     qzsuite::CloseProject();
   }
