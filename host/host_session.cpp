@@ -10,6 +10,7 @@
 #include "host/plan_command.h"
 #include "platform/mfc/host_frame.h"
 #include "host/test_dialog_command.h"
+#include "host/add_qd_command.h"
 #include "host/clipboard_command.h"
 #include "host/current_drawing.h"
 #include "host/host_paths.h"
@@ -85,6 +86,7 @@ int RunHost(const HostOptions& options) {
   AddPlanCommand();
   AddTestDialogCommand(paths.programDir);
   AddClipboardCommand();
+  AddAddQdCommand();
   const std::wstring module = (std::filesystem::path(paths.programDir) / kModuleFileName).wstring();
   acrxDynamicLinker->loadModule(module.c_str(), false);
 

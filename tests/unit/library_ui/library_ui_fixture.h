@@ -1,6 +1,7 @@
-// The library picker opened on a fresh copy of a bundled sample project and
-// its libraries, with a scripted UI driver and an owner window that keeps
-// every message the pages send (the texts copied while they are valid).
+// The library windows (the picker, the new-bill dialog) opened on a fresh
+// copy of a bundled sample project and its libraries, with a scripted UI
+// driver and an owner window that keeps every message the picker's pages
+// send (the texts copied while they are valid).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -21,11 +22,13 @@
 #include "platform/ui/ui_lines.h"
 #include "platform/ui/ui_render.h"
 #include "resources/resource.h"
+#include "suite/qzgrid/CVirtualGridCtrl.h"
+#include "suite/qzprojdata/gridface/CGridFaceManager.h"
 #include "suite/qzlibdata/sqlite/LibraryConnections.h"
 #include "suite/qzprojdb/ProjectSession.h"
 #include "suite/qztables/CSqliteDataBase.h"
 
-namespace picker_test {
+namespace library_ui_test {
 
 inline std::string U8(const std::wstring& s) { return qzplat::WideToUtf8(s); }
 inline std::string U8(const CString& s) { return s.ToUtf8(); }
@@ -63,10 +66,12 @@ class OwnerWindow : public CWnd {
   }
 };
 
-class PickerTest : public ::testing::Test {
+class LibraryUiTest : public ::testing::Test {
  protected:
   void SetUp() override {
     qzplat::res::SetResourceScript(nullptr, qzplat::Utf8ToWide(std::string(QZ_SOURCE_DIR) + "/resources/qzeditother.rc"));
+    CGridFaceManager::Instance()->SetFaceFolders({qzplat::Utf8ToWide(std::string(QZ_SOURCE_DIR) + "/resources/gridfaces")});
+    CVirtualGridCtrl::RegisterWindowClass(nullptr);
     qzplat::HostConsole::Instance().Reset();
     ASSERT_TRUE(owner.CreateEx(0, nullptr, L"owner", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr));
   }
@@ -88,7 +93,7 @@ class PickerTest : public ::testing::Test {
         << "the sample projects are missing: build the target qzsamples first";
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     dir_ = std::filesystem::temp_directory_path() /
-           (std::string("picker_") + info->name() + "_" + std::to_string(::getpid()));
+           (std::string("library_ui_") + info->name() + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     std::filesystem::copy(samples / sample, dir_ / "project", std::filesystem::copy_options::recursive);
@@ -150,4 +155,4 @@ class PickerTest : public ::testing::Test {
 
 using Strings = std::vector<std::string>;
 
-}  // namespace picker_test
+}  // namespace library_ui_test

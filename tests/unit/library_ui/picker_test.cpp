@@ -1,11 +1,13 @@
 // The library picker: its tabs by the project's bill mode, where its pages
 // stand, what the pages list on a click and what a double click sends.
-#include "picker_fixture.h"
+#include "library_ui_fixture.h"
 
 #include <algorithm>
 
-namespace picker_test {
+namespace library_ui_test {
 namespace {
+
+using PickerTest = LibraryUiTest;
 
 const wchar_t* const kBillItem = L"房屋建筑与装饰工程/土石方工程/土方工程/010101002  挖一般土方";
 
@@ -194,9 +196,9 @@ TEST_F(PickerTest, ThePickerAndItsPagesKeepTheFocus) {
 }
 
 }  // namespace
-}  // namespace picker_test
+}  // namespace library_ui_test
 
-namespace picker_test {
+namespace library_ui_test {
 namespace {
 
 TEST(PickerPageRect, KeepsTheMarginsAndNeverGivesANegativeSize) {
@@ -211,4 +213,4 @@ TEST(PickerPageRect, KeepsTheMarginsAndNeverGivesANegativeSize) {
 }
 
 }  // namespace
-}  // namespace picker_test
+}  // namespace library_ui_test
