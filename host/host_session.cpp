@@ -11,6 +11,7 @@
 #include "host/view_commands.h"
 #include "platform/mfc/host_frame.h"
 #include "host/test_dialog_command.h"
+#include "host/add_qd_command.h"
 #include "host/clipboard_command.h"
 #include "host/region_check_command.h"
 #include "host/current_drawing.h"
@@ -92,6 +93,7 @@ int RunHost(const HostOptions& options) {
   AddTestDialogCommand(paths.programDir);
   AddClipboardCommand();
   AddRegionCheckCommand(!options.noExcel);
+  AddAddQdCommand();
   const std::wstring module = (std::filesystem::path(paths.programDir) / kModuleFileName).wstring();
   acrxDynamicLinker->loadModule(module.c_str(), false);
 

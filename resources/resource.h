@@ -132,6 +132,16 @@
 #define IDC_GJXX_QD_AMOUNT 267
 #define IDD_GJXX_DE 204
 #define IDC_GJXX_DE_CHAPTERTREE 270
+// Dialog 217: a new bill item under a bill code, or one the project has.
+#define IDD_ADD_QD 217
+#define IDC_ADDQD_TREE 271
+#define IDC_ADDQD_GRID 272
+#define IDC_ADDQD_NEW 273
+#define IDC_ADDQD_CODE 274
+#define IDC_ADDQD_NUMBER 275
+#define IDC_ADDQD_COPY 276
+#define IDC_ADDQD_EXISTING 277
+#define IDC_ADDQD_INFO 278
 
 
 // ==== end of library maintenance ====
