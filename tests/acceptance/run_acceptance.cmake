@@ -9,6 +9,15 @@
 # (default: the host's own) and whether COM fails to start (the module then
 # stays inert); "no-excel" makes the spreadsheet application fail to start.
 # Each word is optional. The host takes "#" lines as comments.
+#
+# Damaged projects (-DFIXTURE=qzproject_fixture -DFIXTURES=<folder of .sql>),
+# on the copy's project.qzdb:
+#   before=NAME        runs FIXTURES/NAME.sql on it before the host starts
+#   damage-page=TABLE  then overwrites the page header of TABLE's root page
+#   after=NAME         runs FIXTURES/NAME.sql on it, read-only, after the host
+#                      ended; its rows follow the transcript under the line
+#                      "[after NAME.sql]" and are compared with it
+#   db-unchanged       fails unless the file is byte-identical after the host
 foreach(var HOST SCRIPT EXPECTED SAMPLES WORK)
   if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
     message(FATAL_ERROR "run_acceptance: ${var} is not set")
@@ -45,9 +54,44 @@ if(first_line MATCHES "^#!")
   if(first_line MATCHES "(^| )no-excel( |$)")
     set(excel_args --no-excel)
   endif()
+  if(first_line MATCHES "(^| )before=([A-Za-z0-9_]+)")
+    set(before ${CMAKE_MATCH_2})
+  endif()
+  if(first_line MATCHES "(^| )damage-page=([A-Za-z0-9_]+)")
+    set(damage_page ${CMAKE_MATCH_2})
+  endif()
+  if(first_line MATCHES "(^| )after=([A-Za-z0-9_]+)")
+    set(after ${CMAKE_MATCH_2})
+  endif()
+  if(first_line MATCHES "(^| )db-unchanged( |$)")
+    set(db_unchanged TRUE)
+  endif()
 endif()
 if(NOT IS_DIRECTORY "${WORK}/${project}")
   message(FATAL_ERROR "run_acceptance: the script names project ${project}, which the samples lack")
+endif()
+
+# One step of qzproject_fixture on the copy's database; its output in out_var.
+set(db "${WORK}/${project}/project.qzdb")
+function(fixture_step step arg out_var)
+  if(NOT DEFINED FIXTURE OR "${FIXTURE}" STREQUAL "")
+    message(FATAL_ERROR "run_acceptance: the script asks for a project fixture step, and FIXTURE is not set")
+  endif()
+  execute_process(COMMAND "${FIXTURE}" ${step} "${db}" "${arg}"
+                  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "run_acceptance: qzproject_fixture ${step} ${arg} failed (${rc})\n${err}")
+  endif()
+  set(${out_var} "${out}" PARENT_SCOPE)
+endfunction()
+if(DEFINED before)
+  fixture_step(sql "${FIXTURES}/${before}.sql" ignored)
+endif()
+if(DEFINED damage_page)
+  fixture_step(damage-page "${damage_page}" ignored)
+endif()
+if(db_unchanged)
+  file(SHA256 "${db}" db_before)
 endif()
 
 execute_process(
@@ -58,6 +102,17 @@ execute_process(
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "run_acceptance: qzhost ended with ${result}\n${errors}")
+endif()
+
+if(db_unchanged)
+  file(SHA256 "${db}" db_after)
+  if(NOT db_after STREQUAL db_before)
+    message(FATAL_ERROR "run_acceptance: the host changed ${db}, which must stay byte-identical")
+  endif()
+endif()
+if(DEFINED after)
+  fixture_step(query "${FIXTURES}/${after}.sql" rows)
+  string(APPEND actual "[after ${after}.sql]\n${rows}")
 endif()
 
 file(READ "${EXPECTED}" expected)
