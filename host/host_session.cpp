@@ -55,8 +55,10 @@ void OpenProjectAndDrawing(const HostPaths& paths) {
     console.Print(L"\n无法打开工程: " + error.str());
     return;
   }
-  // A damaged project opens read-only; say so before anything else.
-  const CString warning = qzsuite::ProjectOpenWarning();
+  // A damaged project opens read-only; say so before anything else. The
+  // transcript names files relative to the project folder.
+  CString warning = qzsuite::ProjectOpenWarning();
+  warning.Replace(qzsuite::ProjectDirectory() + L"/", L"");
   if (!warning.IsEmpty()) console.Print(L"\n" + warning.str());
   OpenCurrentFloorDrawing();
 }
