@@ -2,7 +2,7 @@
 
 #include "app/CommandBodies.h"
 #include "app/CommandGuard.h"
-#include "tools/block_gj_logic.h"
+#include "tools/BlockGjLogic.h"
 
 void Cmd_BJQTXM() { RunGuardedCommand(&Body_BJQTXM); }
 void Cmd_QYGJJY() { RunGuardedCommand(&Body_QYGJJY); }
@@ -17,8 +17,11 @@ void Cmd_VIEW_REFERENCEGJ() { RunGuardedCommand(&Body_VIEW_REFERENCEGJ); }
 void Cmd_DOCMD_PRIVATEATTRTZ() { RunGuardedCommand(&Body_DOCMD_PRIVATEATTRTZ); }
 void Cmd_TOOL_CLOUDCHECK() { RunGuardedCommand([] { Body_TOOL_CLOUDCHECK(); }); }
 
-// The one body without the guard: an exception from it goes to the host.
+// The block library saves and clones drawings: a fault there gets the same
+// rescue of the current drawing as every other command.
 void Cmd_DOGJOP_BLOCKGJ() {
-  CBlockGjLogic logic;
-  logic.ShowBlockGjDialog();
+  RunGuardedCommand([] {
+    CBlockGjLogic logic;
+    logic.ShowBlockGjDialog();
+  });
 }

@@ -5,6 +5,7 @@
 #include "common/ModuleGlobals.h"
 #include "app/OperateVariableRelease.h"
 #include "app/OtherItemEditorSlot.h"
+#include "app/ReportsWiring.h"
 #include "legality/Dialog_HFJC_GJ.h"
 #include "modelcheck/ui/cloud_check.h"
 #include "platform/acad/rx/app_messages.h"
@@ -69,9 +70,11 @@ void InitApplication() {
   QzFun::oth::QzArxVersion(g_hModuleInstance, L"Feb  9 2018", L"16:00:00");
   RegisterModuleCommands();
   RegisterGridCtrlClass();
+  RegisterReports();
 }
 
 void UnloadApplication() {
+  UnregisterReports();
   RemoveModuleCommandGroups();
   // The editor's rows are offered for saving while the engine still stands.
   CloseOtherItemEditor(false);

@@ -2,7 +2,7 @@
 #include "app/CommandBodies.h"
 #include "common/DocResourceScope.h"
 #include "modelcheck/ui/cloud_check.h"
-#include "tools/cpmd_logic.h"
+#include "tools/CpmdLogic.h"
 #include "tools/dialog_floor_gjcz.h"
 #include "tools/dialog_liangbanzs.h"
 #include "tools/private_attr_logic.h"

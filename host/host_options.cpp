@@ -8,7 +8,7 @@
 namespace qzhost {
 
 const wchar_t* HostUsage() {
-  return L"用法: qzhost [--project 目录] [--sysdata 目录] [--script 文件] [--runmode N] [--ole-fails]\n";
+  return L"用法: qzhost [--project 目录] [--sysdata 目录] [--script 文件] [--runmode N] [--ole-fails] [--no-excel]\n";
 }
 
 bool ParseHostOptions(int argc, char** argv, HostOptions& options, std::wstring& error) {
@@ -43,6 +43,8 @@ bool ParseHostOptions(int argc, char** argv, HostOptions& options, std::wstring&
       options.runMode = mode;
     } else if (arg == "--ole-fails") {
       options.oleFails = true;
+    } else if (arg == "--no-excel") {
+      options.noExcel = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else {

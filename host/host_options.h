@@ -1,5 +1,5 @@
 // The command line of qzhost:
-//   qzhost [--project DIR] [--sysdata DIR] [--script FILE] [--runmode N] [--ole-fails]
+//   qzhost [--project DIR] [--sysdata DIR] [--script FILE] [--runmode N] [--ole-fails] [--no-excel]
 #pragma once
 #include <optional>
 #include <string>
@@ -12,6 +12,7 @@ struct HostOptions {
   std::wstring script;    // empty: the terminal
   std::optional<int> runMode;
   bool oleFails = false;  // start as if COM could not start (the module stays inert)
+  bool noExcel = false;   // the spreadsheet application cannot be started
   bool help = false;
 };
 

@@ -8,10 +8,12 @@
 
 #include "host/builtin_commands.h"
 #include "host/plan_command.h"
+#include "host/view_commands.h"
 #include "platform/mfc/host_frame.h"
 #include "host/test_dialog_command.h"
 #include "host/add_qd_command.h"
 #include "host/clipboard_command.h"
+#include "host/region_check_command.h"
 #include "host/current_drawing.h"
 #include "host/host_paths.h"
 #include "host/host_ui_driver.h"
@@ -53,6 +55,9 @@ void OpenProjectAndDrawing(const HostPaths& paths) {
     console.Print(L"\n无法打开工程: " + error.str());
     return;
   }
+  // A damaged project opens read-only; say so before anything else.
+  const CString warning = qzsuite::ProjectOpenWarning();
+  if (!warning.IsEmpty()) console.Print(L"\n" + warning.str());
   OpenCurrentFloorDrawing();
 }
 
@@ -84,8 +89,10 @@ int RunHost(const HostOptions& options) {
   bool quit = false;
   AddBuiltinCommands(paths.programDir, quit);
   AddPlanCommand();
+  AddViewCommands();
   AddTestDialogCommand(paths.programDir);
   AddClipboardCommand();
+  AddRegionCheckCommand(!options.noExcel);
   AddAddQdCommand();
   const std::wstring module = (std::filesystem::path(paths.programDir) / kModuleFileName).wstring();
   acrxDynamicLinker->loadModule(module.c_str(), false);
@@ -102,6 +109,7 @@ int RunHost(const HostOptions& options) {
   }
 
   acrxDynamicLinker->unloadAll();
+  RemoveViewRecording();
   CloseCurrentDrawing();
   qzsuite::CloseProject();
   console.EndLine();

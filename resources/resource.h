@@ -70,7 +70,21 @@
 
 
 // ==== reports ====
-
+// Dialog 215: the region-check tab dialog "区域构件校验".
+#define IDD_QYGJJY_TAB 215
+#define IDC_QYGJJY_EXPORT 222
+#define IDC_QYGJJY_TAB 223
+// Dialog 216: its page "做法工程量".
+#define IDD_ZFGCL 216
+#define IDC_ZFGCL_GRID 224
+// Dialog 4001: its page "单位工程量".
+#define IDD_UNITGCL 4001
+#define IDC_UNITGCL_BILLGRID 225
+#define IDC_UNITGCL_QUOTAGRID 231
+// Dialog 220: "清单定额选择", which list of page 4001 is exported.
+#define IDD_SELECT_QDDE_UNIT 220
+#define IDC_SELECT_BILL 232
+#define IDC_SELECT_QUOTA 233
 
 // ==== end of reports ====
 
@@ -134,12 +148,53 @@
 
 
 // ==== legality check ====
+// Dialog 218: the rebar edition's check chooser.
+#define IDD_GJ_HFJC_CHOOSE 218
+#define IDC_HFJC_REPEAT 209
+#define IDC_HFJC_SECTION 226
+#define IDC_HFJC_SUPPORTS 227
+#define IDC_HFJC_TOPBARS 228
+#define IDC_HFJC_COUPLINGHOLE 236
+#define IDC_HFJC_AXISFAR 237
+#define IDC_HFJC_SLABLAYERS 229
+#define IDC_HFJC_DIAMETERS 238
+#define IDC_HFJC_COLUMNBARS 260
+#define IDC_HFJC_BOTTOMBARS 278
+#define IDC_HFJC_ALL 432
+#define IDC_HFJC_NONE 433
+#define IDC_HFJC_START 205
+// Dialog 260: the quantity edition's check chooser (with 209, 432, 433, 205).
+#define IDD_HFJC_CHOOSE 260
+#define IDC_HFJC_NOITEMS 457
+#define IDC_HFJC_ROOMNODOOR 207
+#define IDC_HFJC_OPENINGOVER 208
+// Dialog 261: the check results (modeless).
+#define IDD_HFJC_GJ 261
+#define IDC_HFJC_GRID 458
 
 
 // ==== end of legality check ====
 
 
 // ==== block components and copy ====
+// Dialog 231: the block library.
+#define IDD_DLG_BLOCKGJ 231
+#define IDC_BLOCKGJ_LIST 264
+#define IDC_BLOCKGJ_PREVIEW 265
+#define IDC_BLOCKGJ_INSERT 370
+#define IDC_BLOCKGJ_NEW 368
+#define IDC_BLOCKGJ_DELETE 369
+#define IDC_BLOCKGJ_IMPORT 262
+#define IDC_BLOCKGJ_EXPORT 263
+// Dialog 233: how block components of existing names are treated.
+#define IDD_DLG_KGJCOVERMODE 233
+#define IDC_KGJCOVER_LIST 277
+#define IDC_KGJCOVER_KEEP 275
+#define IDC_KGJCOVER_COVER 274
+#define IDC_KGJCOVER_NEW 273
+#define IDC_KGJCOVER_KEEP_LABEL 271
+#define IDC_KGJCOVER_COVER_LABEL 270
+#define IDC_KGJCOVER_NEW_LABEL 272
 
 
 // ==== end of block components and copy ====

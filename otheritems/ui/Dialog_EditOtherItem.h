@@ -4,8 +4,9 @@
 // user's action to the model, shows the model's state again and says what
 // the model asks to say.
 //
-// Leaving it (退出, the close box, Escape) asks to save the changed rows and
-// hides the window; the next BJQTXM replaces it.
+// Leaving it (退出, the close box, Escape) asks to save the changed rows,
+// frees them and closes the window; the object, without a window, waits
+// for the next BJQTXM or the module's unload to delete it.
 #pragma once
 #include <memory>
 
@@ -106,6 +107,8 @@ class CDialog_EditOtherItem : public CAcUiDialog {
   // Showing the model (Dialog_EditOtherItem_View.cpp).
   void ShowRows();
   void ShowDetail();
+  // Both grids and the selection's sum again, after a sub-item formula's button.
+  void ShowPickedCells();
   void EnableDetailGrid(bool enable);
   // Edits in progress end before an operation, as they do when the focus leaves a grid.
   void FinishEdits();

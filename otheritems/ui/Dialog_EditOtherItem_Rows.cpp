@@ -3,12 +3,14 @@
 #include "otheritems/ui/DlgCopy2Floor.h"
 #include "otheritems/ui/Dialog_EditOtherItem.h"
 #include "otheritems/EditorNotAvailable.h"
+#include "reports/OtherItemExport.h"
 #include "common/DocResourceScope.h"
 #include "library/Dialog_QDDE_TAB.h"
 #include "platform/acad/ed/acut_printf.h"
 #include "resources/resource.h"
 #include "suite/qzprojdata/messagebox/UIFunction_MessageBox.h"
 #include "suite/qzquantui/uifunction/SL_UIFunction.h"
+#include "suite/qzquantui/floorpicker/SL_UIFunction_ChooseFloor.h"
 
 namespace {
 
@@ -59,6 +61,7 @@ void CDialog_EditOtherItem::PasteRow() {
   PullCursors();
   model_.PasteRow();
   ShowRows();
+  SayFailure(model_.LostValuesNotice());
 }
 
 void CDialog_EditOtherItem::CopyRowsToFloors() {
@@ -142,6 +145,9 @@ void CDialog_EditOtherItem::ExitEditor() {
   m_gridDetail.SetDataSet(nullptr);
   m_selectionSum.SetWindowText(L"");
   CAcUiDialog::OnCancel();
+  // Nothing can show the window again (the next BJQTXM makes a new editor):
+  // it closes now, so that it is gone for the user and every driver alike.
+  DestroyWindow();
 }
 
 bool CDialog_EditOtherItem::SaveBeforeLeaving(bool mayStay) {
@@ -174,4 +180,12 @@ void CDialog_EditOtherItem::OnBnClickedApplyQdDe() {
   picker_->SetWindowPos(&wndTopMost, 700, 200, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
 }
 
-void CDialog_EditOtherItem::OnBnClickedExportExcel() { otheritems::PrintEditorFeatureNotAvailable(L"导出Excel"); }
+// The export's logic is the reports' (reports/OtherItemExport.h); the editor
+// asks for the floors and shows its own floor again on every way out.
+void CDialog_EditOtherItem::OnBnClickedExportExcel() {
+  FinishEdits();
+  CUIntArray floors;
+  if (!SL_UIFunction::Get_Choose_Floor(L"选择楼层", floors)) return;
+  if (NDataModelDataSet* rows = model_.Rows().DataSet()) reports::ExportEditOtherItemRows(*rows, floors);
+  RefreshFloorRows();
+}

@@ -1,8 +1,11 @@
 #include "suite/qzlogic/CGjOp.h"
 
+#include "platform/acad/db/open_object.h"
 #include "suite/qzarxcore/CQzAcDbOpenAction.h"
 #include "suite/qzentities/CQzAcEntity.h"
 #include "suite/qzlogic/BGOpr.h"
+#include "suite/qzlogic/CRegistOpSingle.h"
+#include "suite/qzprojdb/CSLComponentManager.h"
 
 CGjOp::CGjOp(int kind, const wchar_t* name, const AcRxClass* cls, bool exactClass,
              std::vector<std::pair<int, int>> types)
@@ -20,6 +23,40 @@ bool CGjOp::Accepts(const CQzAcEntity& entity) const {
 bool CGjOp::ValideOperate(const AcDbObjectId& id) const {
   TQzAcDbOpenAcTion<CQzAcEntity> ent(id);
   return ent && Accepts(*ent.Get());
+}
+
+bool CGjOp::IsMyEntity(const AcDbEntity* entity) const {
+  const CQzAcEntity* component = entity ? CQzAcEntity::cast(entity) : nullptr;
+  return component != nullptr && Accepts(*component);
+}
+
+int CGjOp::AfterCopyFloor(AcDbIdMapping& idMap) {
+  const int floor = CSLComponentManager::Instance()->GetCurFloorID();
+  int changed = 0;
+  for (const AcDbIdPair& pair : idMap.qzPairs()) {
+    if (!pair.isCloned() || pair.value().isNull()) continue;
+    CQzAcEntity* entity = nullptr;
+    if (acdbOpenObject(entity, pair.value(), AcDb::kForWrite) != Acad::eOk) continue;
+    if (entity->GetFloorId() != floor && entity->SetFloorId(floor) == Acad::eOk) ++changed;
+    entity->close();
+  }
+  return changed;
+}
+
+int CGjOp::UpDateFromDb(const AcDbObjectIdArray& ids, int flag) {
+  int done = 0;
+  for (const AcDbObjectId& id : ids) {
+    CQzAcEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk) continue;
+    if (entity->UpdateFromDb(flag == -1 ? 1 : flag)) ++done;
+    entity->close();
+  }
+  return done;
+}
+
+int CRegisterForCmd::GetAllSingleForCmd(std::vector<CGjOp*>& ops) {
+  for (CGjOp* op : CRegistOpSingle::All()) ops.push_back(op);
+  return 1;
 }
 
 int CGjOp::GetComId(const AcDbObjectId& id, int& comId) const {

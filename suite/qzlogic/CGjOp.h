@@ -5,6 +5,8 @@
 #pragma once
 #include <vector>
 
+#include "platform/acad/db/entity.h"
+#include "platform/acad/db/id_mapping.h"
 #include "platform/acad/db/object_id.h"
 #include "platform/acad/db/rx_class.h"
 #include "platform/text/cstring.h"
@@ -24,6 +26,13 @@ class CGjOp {
   bool Accepts(const CQzAcEntity& entity) const;
   // The operator takes the entity (it opens and Accepts it).
   virtual bool ValideOperate(const AcDbObjectId& id) const;
+  // The same for an entity already open: a component entity it Accepts.
+  virtual bool IsMyEntity(const AcDbEntity* entity) const;
+  // After a clone into another drawing: the cloned component entities take
+  // the floor of the target (the current floor). The number changed.
+  virtual int AfterCopyFloor(AcDbIdMapping& idMap);
+  // Refreshes the entities from the project database: the number refreshed.
+  virtual int UpDateFromDb(const AcDbObjectIdArray& ids, int flag);
   // The entity's component id into comId (left as it is, -1 by the
   // callers, for an entity without one): 1 when it has one.
   virtual int GetComId(const AcDbObjectId& id, int& comId) const;
@@ -44,4 +53,10 @@ class CGjOp {
 class CLineTypeOpBase : public CGjOp {
  public:
   using CGjOp::CGjOp;
+};
+
+// The operators that commands select with: every component family's.
+class CRegisterForCmd {
+ public:
+  static int GetAllSingleForCmd(std::vector<CGjOp*>& ops);
 };

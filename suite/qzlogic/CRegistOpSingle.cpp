@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "suite/qzentities/CQzDbVertex.h"
 #include "suite/qzentities/Qzentities.h"
 
 namespace {
@@ -40,6 +41,15 @@ std::vector<std::unique_ptr<CGjOp>> MakeOperators() {
   return ops;
 }
 
+// The base-point vertices of block components: selected with the
+// components, but no component family of the registry.
+class CVertexOp : public CGjOp {
+ public:
+  CVertexOp() : CGjOp(CRegistOpSingle::OP_VERTEX, L"基点", CQzDbVertex::desc(), false, {}) {}
+  bool IsMyEntity(const AcDbEntity* entity) const override { return entity && entity->isKindOf(CQzDbVertex::desc()); }
+  bool ValideOperate(const AcDbObjectId&) const override { return false; }
+};
+
 const std::vector<std::unique_ptr<CGjOp>>& Owned() {
   static const std::vector<std::unique_ptr<CGjOp>> ops = MakeOperators();
   return ops;
@@ -57,9 +67,18 @@ const std::vector<CGjOp*>& CRegistOpSingle::All() {
 }
 
 CGjOp* CRegistOpSingle::GetMe(int kind) {
+  if (kind == OP_VERTEX) {
+    static CVertexOp vertices;
+    return &vertices;
+  }
   for (CGjOp* op : All())
     if (op->GetKind() == kind) return op;
   return nullptr;
+}
+
+int CRegistOpSingle::GetMe(int kind, CGjOp*& op) {
+  op = GetMe(kind);
+  return op != nullptr ? 1 : 0;
 }
 
 std::vector<CGjOp*> CRegistOpSingle::GetMe(const std::vector<int>& kinds) {

@@ -41,10 +41,14 @@ class CRegistOpSingle {
     OP_ROOM = 40,
     OP_BANJIN = 54,
     OP_ZHUMAO = 76,
+    // Not a component family: the base-point vertices of block components.
+    OP_VERTEX = -4,
   };
 
   // The operator of a kind, or nullptr.
   static CGjOp* GetMe(int kind);
+  // 1 and the operator when the kind has one.
+  static int GetMe(int kind, CGjOp*& op);
   // The operators of the kinds, in the order given; kinds without one are
   // left out.
   static std::vector<CGjOp*> GetMe(const std::vector<int>& kinds);

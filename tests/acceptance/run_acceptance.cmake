@@ -7,7 +7,8 @@
 # A first script line "#! project=<folder> runmode=<n> ole-fails" chooses the
 # project folder of the copy (default "project"), the host's run mode
 # (default: the host's own) and whether COM fails to start (the module then
-# stays inert). Each word is optional. The host takes "#" lines as comments.
+# stays inert); "no-excel" makes the spreadsheet application fail to start.
+# Each word is optional. The host takes "#" lines as comments.
 # "unchanged=<file>[,<file>...]" names files of the sample copy (relative to
 # it, e.g. sysdata/定额库/quota.qzdb) that the run must leave byte for byte
 # as they were.
@@ -32,6 +33,7 @@ file(COPY "${SAMPLES}/" DESTINATION "${WORK}")
 set(project project)
 set(runmode_args)
 set(ole_args)
+set(excel_args)
 set(unchanged_files)
 file(STRINGS "${SCRIPT}" first_line LIMIT_COUNT 1 ENCODING UTF-8)
 if(first_line MATCHES "^#!")
@@ -43,6 +45,9 @@ if(first_line MATCHES "^#!")
   endif()
   if(first_line MATCHES "(^| )ole-fails( |$)")
     set(ole_args --ole-fails)
+  endif()
+  if(first_line MATCHES "(^| )no-excel( |$)")
+    set(excel_args --no-excel)
   endif()
   if(first_line MATCHES "unchanged=([^ ]+)")
     string(REPLACE "," ";" unchanged_files "${CMAKE_MATCH_1}")
@@ -64,7 +69,7 @@ if(NOT IS_DIRECTORY "${WORK}/${project}")
 endif()
 
 execute_process(
-  COMMAND "${HOST}" --project "${WORK}/${project}" --sysdata "${WORK}/sysdata" --script "${SCRIPT}" ${runmode_args} ${ole_args}
+  COMMAND "${HOST}" --project "${WORK}/${project}" --sysdata "${WORK}/sysdata" --script "${SCRIPT}" ${runmode_args} ${ole_args} ${excel_args}
   WORKING_DIRECTORY "${WORK}"
   OUTPUT_VARIABLE actual
   ERROR_VARIABLE errors

@@ -1,6 +1,6 @@
-// The suite's progress window: it shows the caption of the record it is
-// given. Headless here: the captions are kept, in order, for whoever asks
-// (tests), and nothing is drawn.
+// The project-data layer's progress window. Headless here: it shows a new
+// caption on the command line, keeps the captions in order and the last
+// value for whoever asks (tests), and never blocks.
 #pragma once
 #include <vector>
 
@@ -11,10 +11,19 @@ class CProgressDlg_Control {
   class CProgressInfo {
    public:
     CString m_strCaption = L"正在检查...";
+    int m_nValue = 0;
   };
-  void SetProgressInfo(const CProgressInfo& info) { captions_.push_back(info.m_strCaption); }
+
+  CProgressDlg_Control() = default;
+  CProgressDlg_Control(const CProgressDlg_Control&) = delete;
+  CProgressDlg_Control& operator=(const CProgressDlg_Control&) = delete;
+  ~CProgressDlg_Control() = default;
+
+  void SetProgressInfo(const CProgressInfo& info);
+  const CProgressInfo& GetProgressInfo() const { return info_; }
   const std::vector<CString>& Captions() const { return captions_; }
 
  private:
+  CProgressInfo info_;
   std::vector<CString> captions_;
 };

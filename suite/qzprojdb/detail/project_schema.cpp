@@ -102,6 +102,16 @@ const TableDef& EditOtherItemTableDef() {
   return def;
 }
 
+const TableDef& RemovedOtherItemTableDef() {
+  static const TableDef def = [] {
+    TableDef t{L"EditOtherItem_Removed", L"removed_id", {{L"removed_id", ftInteger}}, {}, L"\"removed_id\""};
+    for (const ColumnDef& c : EditOtherItemTableDef().columns) t.columns.push_back(c);
+    t.columns.push_back({L"removed_at", ftString});
+    return t;
+  }();
+  return def;
+}
+
 const TableDef& ProjectInfoTableDef() {
   using F = CProject_ProjectInfoTable::CFieldInfo;
   static const TableDef def{
@@ -109,6 +119,7 @@ const TableDef& ProjectInfoTableDef() {
   return def;
 }
 
+// Version 2.
 const TableDef& ResultTableDef() {
   using F = CProject_ResultTable::CFieldInfo;
   static const TableDef def{L"Result",
@@ -116,11 +127,19 @@ const TableDef& ResultTableDef() {
                             {{F::id, ftInteger},
                              {F::comid, ftInteger},
                              {F::floorid, ftInteger},
-                             {F::mainmode, ftString},
+                             {F::cadhandle, ftString},
                              {F::calitemid, ftString},
+                             {F::nodeid, ftString},
+                             {F::qddeid, ftString},
+                             {F::qddename, ftString},
+                             {F::unit, ftString},
                              {F::quantity, ftString},
-                             {F::unit, ftString}},
-                            {L"CREATE INDEX IF NOT EXISTS \"Result_mode\" ON \"Result\" (\"mainmode\")"},
+                             {F::mainmode, ftString},
+                             {F::ccinfo, ftString},
+                             {F::comname, ftString},
+                             {F::rationrow, ftString}},
+                            {L"CREATE INDEX IF NOT EXISTS \"Result_mode\" ON \"Result\" (\"mainmode\")",
+                             L"CREATE INDEX IF NOT EXISTS \"Result_comid\" ON \"Result\" (\"comid\")"},
                             L"\"id\""};
   return def;
 }
@@ -181,7 +200,7 @@ bool CreateTables(CSqliteDataBase& db) {
 // Step from version (index + 1) to the next.
 const std::vector<std::function<bool(CSqliteDataBase&)>>& Migrations() {
   static const std::vector<std::function<bool(CSqliteDataBase&)>> steps{
-      // 1 -> 2: the calculation results.
+      // 1 -> 2: the result table.
       [](CSqliteDataBase& db) { return qztables::CreateTable(db, ResultTableDef()); },
       // 2 -> 3: the bill results and their item characteristics.
       [](CSqliteDataBase& db) {

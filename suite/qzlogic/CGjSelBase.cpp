@@ -1,0 +1,31 @@
+#include "suite/qzlogic/CGjSelBase.h"
+
+#include "platform/acad/db/entity.h"
+#include "platform/acad/db/open_object.h"
+#include "platform/acad/ed/adscodes.h"
+#include "suite/qzarxcore/sel/ArxDbgSelSet.h"
+
+int CGjSelBase::DoUserMultiSel() {
+  picked_.removeAll();
+  QzFun::cad::ArxDbgSelSet set;
+  const auto status = set.userSelect();
+  if (status == QzFun::cad::ArxDbgSelSet::kCanceled) return RTCAN;
+  if (status != QzFun::cad::ArxDbgSelSet::kSelected) return RTNONE;
+  for (const AcDbObjectId& id : set.ids()) {
+    if (picked_.contains(id)) continue;
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
+    bool mine = false;
+    for (const CGjOp* op : ops_) mine = mine || op->IsMyEntity(entity);
+    entity->close();
+    if (!mine) continue;
+    picked_.append(id);
+    if (onlyOne_) break;
+  }
+  return picked_.isEmpty() ? RTNONE : RTNORM;
+}
+
+int CGjSelBase::GetSelIdArr(AcDbObjectIdArray& ids) const {
+  ids = picked_;
+  return 1;
+}
