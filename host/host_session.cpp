@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "host/builtin_commands.h"
+#include "host/add_qd_command.h"
 #include "host/clipboard_command.h"
 #include "host/command_prompt.h"
 #include "host/current_drawing.h"
@@ -15,6 +16,7 @@
 #include "host/plan_command.h"
 #include "host/region_check_command.h"
 #include "host/test_dialog_command.h"
+#include "host/view_commands.h"
 #include "host/host_paths.h"
 #include "host/host_ui_driver.h"
 #include "host/line_input.h"
@@ -56,8 +58,10 @@ void OpenProjectAndDrawing(const HostPaths& paths) {
     console.Print(L"\n无法打开工程: " + error.str());
     return;
   }
-  // A damaged project opens read-only; say so before anything else.
-  const CString warning = qzsuite::ProjectOpenWarning();
+  // A damaged project opens read-only; say so before anything else. The
+  // transcript names files relative to the project folder.
+  CString warning = qzsuite::ProjectOpenWarning();
+  warning.Replace(qzsuite::ProjectDirectory() + L"/", L"");
   if (!warning.IsEmpty()) console.Print(L"\n" + warning.str());
   OpenCurrentFloorDrawing();
 }
@@ -98,9 +102,11 @@ int RunHost(const HostOptions& options) {
   AddBuiltinCommands(paths.programDir, quit);
   AddDrawingCommands();
   AddPlanCommand();
+  AddViewCommands();
   AddTestDialogCommand(paths.programDir);
   AddClipboardCommand();
   AddRegionCheckCommand(!options.noExcel);
+  AddAddQdCommand();
   AddOtherModuleCommands();
   const std::wstring module = (std::filesystem::path(paths.programDir) / kModuleFileName).wstring();
   acrxDynamicLinker->loadModule(module.c_str(), false);
@@ -117,6 +123,7 @@ int RunHost(const HostOptions& options) {
   }
 
   acrxDynamicLinker->unloadAll();
+  RemoveViewRecording();
   CloseCurrentDrawing();
   qzsuite::CloseProject();
   console.EndLine();

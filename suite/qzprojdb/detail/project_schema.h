@@ -13,7 +13,7 @@ namespace qzsuite::projdb {
 
 // Version stored in PRAGMA user_version. Raise it with every change of the
 // tables below and add the step from the previous version to the migrations.
-inline constexpr int kSchemaVersion = 2;
+inline constexpr int kSchemaVersion = 3;
 
 using ColumnDef = qztables::ColumnDef;
 using TableDef = qztables::TableDef;
@@ -30,6 +30,9 @@ const TableDef& ResultTableDef();
 // of EditOtherItem, with its own key and the time of the removal. Made when
 // first needed; not part of the required tables.
 const TableDef& RemovedOtherItemTableDef();
+// Version 3: the project's bill results and their item characteristics.
+const TableDef& QDResultTableDef();
+const TableDef& QDXMAttTableDef();
 const std::vector<const TableDef*>& AllTableDefs();
 
 // Creates the tables in an empty database, brings an older schema up to

@@ -27,4 +27,11 @@ int QZMessageBox(const CString& text, const CString& caption, UINT flags) {
   return qzplat::UiDriver().MessageBox(text.str(), caption.str(), flags);
 }
 
+namespace {
+int softCode = 1;
+}
+
+int GetSoftCode() { return softCode; }
+void SetSoftCode(int code) { softCode = code; }
+
 }  // namespace SL_UIFunction

@@ -32,7 +32,9 @@ std::map<int, AcDbObjectId> Components(AcDbDatabase& db) {
 }  // namespace
 
 TEST(SampleDrawings, EachFloorHoldsItsRoster) {
-  const std::map<int, std::size_t> expected{{1, 14}, {2, 28}, {3, 6}};
+  // Floor 3 also holds the legality check's components (and its slab rebar,
+  // which has no component id: one entry -1).
+  const std::map<int, std::size_t> expected{{1, 14}, {2, 28}, {3, 27}};
   for (const auto& [floor, count] : expected) {
     AcDbDatabase db(false, true);
     ASSERT_EQ(db.readDwgFile(FloorFile(floor).c_str()), Acad::eOk) << db.lastFilerMessage();
