@@ -14,9 +14,9 @@
 #include "suite/qzprojdb/CSLComponentManager.h"
 
 CCompLogic* CCompLogic::Instance() {
-  // Held for the life of the process, as the block tools expect.
-  static CCompLogic* instance = new CCompLogic();
-  return instance;
+  // Lives as long as the module: it goes only when the module is unloaded.
+  static CCompLogic instance;
+  return &instance;
 }
 
 int CCompLogic::CollectComEntIds(AcDbDatabase* db, AcDbObjectIdArray& ids) {

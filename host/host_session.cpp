@@ -53,6 +53,9 @@ void OpenProjectAndDrawing(const HostPaths& paths) {
     console.Print(L"\n无法打开工程: " + error.str());
     return;
   }
+  // A damaged project opens read-only; say so before anything else.
+  const CString warning = qzsuite::ProjectOpenWarning();
+  if (!warning.IsEmpty()) console.Print(L"\n" + warning.str());
   OpenCurrentFloorDrawing();
 }
 

@@ -132,6 +132,7 @@ class FloorBuilder {
       return !append(made.release(), c, raft ? bottom() - kRaftThickness : top() - kSlabThickness,
                      raft ? bottom() : top()).isNull();
     }
+    if (c.shape == L"free") return addFreeOpening(made, c);
     // An opening: host comid, offset from the wall's start, width.
     CQzAcDwhEnt* dwh = CQzAcDwhEnt::cast(made.get());
     if (!dwh) return fail(c, L"an opening needs a door or window type");
@@ -149,6 +150,19 @@ class FloorBuilder {
     dwh->SetWidth(thickness);
     dwh->SetOffset(n[1]);
     dwh->SetHostObjId(host->second);
+    const bool window = c.comType == 602;
+    const double lo = bottom() + (window ? kWindowSill : 0.0);
+    return !append(made.release(), c, lo, lo + (window ? kWindowHeight : kDoorHeight)).isNull();
+  }
+
+  // An opening in no wall: its centre line from (X1, Y1) to (X2, Y2), 200 wide.
+  bool addFreeOpening(std::unique_ptr<CQzAcEntity>& made, const SampleComponent& c) {
+    CQzAcDwhEnt* dwh = CQzAcDwhEnt::cast(made.get());
+    const std::vector<double>& n = c.numbers;
+    if (!dwh || n.size() < 4) return fail(c, L"a free opening needs a door or window type and two points");
+    if (dwh->SetCentLine(AcGePoint3d(n[0], n[1], 0), AcGePoint3d(n[2], n[3], 0)) != Acad::eOk)
+      return fail(c, L"a free opening needs two points");
+    dwh->SetWidth(200);
     const bool window = c.comType == 602;
     const double lo = bottom() + (window ? kWindowSill : 0.0);
     return !append(made.release(), c, lo, lo + (window ? kWindowHeight : kDoorHeight)).isNull();

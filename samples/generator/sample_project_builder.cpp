@@ -159,7 +159,7 @@ bool BuildProjectInfo(const BuildOptions& o, CString& error) {
   return Save(access, *set, error);
 }
 
-// ==== region check ====
+// The calculation results of results.tsv (header names the fields).
 bool BuildResults(const BuildOptions& o, CString& error) {
   TsvTable t;
   if (!Read(o, "results.tsv", true, t, error)) return false;
@@ -171,7 +171,6 @@ bool BuildResults(const BuildOptions& o, CString& error) {
   }
   return Save(access, *set, error);
 }
-// ==== end of region check ====
 
 }  // namespace
 

@@ -100,6 +100,16 @@ const TableDef& EditOtherItemTableDef() {
   return def;
 }
 
+const TableDef& RemovedOtherItemTableDef() {
+  static const TableDef def = [] {
+    TableDef t{L"EditOtherItem_Removed", L"removed_id", {{L"removed_id", ftInteger}}, {}, L"\"removed_id\""};
+    for (const ColumnDef& c : EditOtherItemTableDef().columns) t.columns.push_back(c);
+    t.columns.push_back({L"removed_at", ftString});
+    return t;
+  }();
+  return def;
+}
+
 const TableDef& ProjectInfoTableDef() {
   using F = CProject_ProjectInfoTable::CFieldInfo;
   static const TableDef def{

@@ -26,6 +26,10 @@ const TableDef& ComParmsTableDef();
 const TableDef& EditOtherItemTableDef();
 const TableDef& ProjectInfoTableDef();
 const TableDef& ResultTableDef();
+// Other-items rows taken out because they belonged to no floor: every column
+// of EditOtherItem, with its own key and the time of the removal. Made when
+// first needed; not part of the required tables.
+const TableDef& RemovedOtherItemTableDef();
 const std::vector<const TableDef*>& AllTableDefs();
 
 // Creates the tables in an empty database, brings an older schema up to
