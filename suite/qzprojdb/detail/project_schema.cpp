@@ -135,7 +135,8 @@ const TableDef& ResultTableDef() {
                              {F::mainmode, ftString},
                              {F::ccinfo, ftString},
                              {F::comname, ftString},
-                             {F::rationrow, ftString}},
+                             {F::rationrow, ftString},
+                             {F::calitemname, ftString}},
                             {L"CREATE INDEX IF NOT EXISTS \"Result_mode\" ON \"Result\" (\"mainmode\")",
                              L"CREATE INDEX IF NOT EXISTS \"Result_comid\" ON \"Result\" (\"comid\")"},
                             L"\"id\""};
@@ -144,7 +145,9 @@ const TableDef& ResultTableDef() {
 
 const std::vector<const TableDef*>& AllTableDefs() {
   static const std::vector<const TableDef*> all{&FloorTableDef(),         &ComponentsTableDef(),  &ComParmsTableDef(),
-                                                &EditOtherItemTableDef(), &ProjectInfoTableDef(), &ResultTableDef()};
+                                                &EditOtherItemTableDef(), &ProjectInfoTableDef(), &ResultTableDef(),
+                                                &ComponentQDDETableDef(), &VectorParmsTableDef(), &FloorGJXXInfoTableDef(),
+                                                &FloorDJXSTableDef(),     &GraphicsResultV2TableDef()};
   return all;
 }
 
@@ -171,6 +174,8 @@ const std::vector<std::function<bool(CSqliteDataBase&)>>& Migrations() {
   static const std::vector<std::function<bool(CSqliteDataBase&)>> steps{
       // 1 -> 2: the result table.
       [](CSqliteDataBase& db) { return qztables::CreateTable(db, ResultTableDef()); },
+      // 2 -> 3: what the model check reads beside the component tables.
+      [](CSqliteDataBase& db) { return MigrateToVersion3(db); },
   };
   return steps;
 }
