@@ -23,7 +23,7 @@ BOOL CAccessProject_FloorGJXXInfoTable::GetSpecifyTQD(int floorId, int kind, CSt
 BOOL CAccessProject_FloorGJXXInfoTable::GetSpecifyBHC(int floorId, int comType, int& cover) {
   auto set = Load(L"\"floorid\" = ?1 AND \"comtype\" = ?2",
                   {SqlParam(static_cast<long long>(floorId)), SqlParam(static_cast<long long>(ConvertComType(comType)))});
-  if (!set || set->GetRowCount() == 0 || set->IsNull(F::bhc, 1)) return FALSE;
+  if (!set || set->GetRowCount() == 0 || set->IsNull(F::bhc, 1) || set->GetAsInteger(F::bhc, 1) <= 0) return FALSE;
   cover = set->GetAsInteger(F::bhc, 1);
   return TRUE;
 }

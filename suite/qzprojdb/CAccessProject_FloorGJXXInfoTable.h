@@ -21,6 +21,6 @@ class CAccessProject_FloorGJXXInfoTable : public CAccessProject_TableBase {
   BOOL GetSpecifyTQD(int floorId, int kind, CString& text);
   // TRUE and the floor's default cover, mm, for a component type or kind
   // (converted here). FALSE (cover untouched) when the floor has no row of
-  // the kind or the row sets no cover.
+  // the kind or the row sets no cover (empty or not above 0).
   BOOL GetSpecifyBHC(int floorId, int comType, int& cover);
 };
