@@ -8,8 +8,10 @@
 
 #include "host/builtin_commands.h"
 #include "host/plan_command.h"
+#include "host/view_commands.h"
 #include "platform/mfc/host_frame.h"
 #include "host/test_dialog_command.h"
+#include "host/add_qd_command.h"
 #include "host/clipboard_command.h"
 #include "host/region_check_command.h"
 #include "host/current_drawing.h"
@@ -53,8 +55,10 @@ void OpenProjectAndDrawing(const HostPaths& paths) {
     console.Print(L"\n无法打开工程: " + error.str());
     return;
   }
-  // A damaged project opens read-only; say so before anything else.
-  const CString warning = qzsuite::ProjectOpenWarning();
+  // A damaged project opens read-only; say so before anything else. The
+  // transcript names files relative to the project folder.
+  CString warning = qzsuite::ProjectOpenWarning();
+  warning.Replace(qzsuite::ProjectDirectory() + L"/", L"");
   if (!warning.IsEmpty()) console.Print(L"\n" + warning.str());
   OpenCurrentFloorDrawing();
 }
@@ -87,9 +91,11 @@ int RunHost(const HostOptions& options) {
   bool quit = false;
   AddBuiltinCommands(paths.programDir, quit);
   AddPlanCommand();
+  AddViewCommands();
   AddTestDialogCommand(paths.programDir);
   AddClipboardCommand();
   AddRegionCheckCommand(!options.noExcel);
+  AddAddQdCommand();
   const std::wstring module = (std::filesystem::path(paths.programDir) / kModuleFileName).wstring();
   acrxDynamicLinker->loadModule(module.c_str(), false);
 
@@ -105,6 +111,7 @@ int RunHost(const HostOptions& options) {
   }
 
   acrxDynamicLinker->unloadAll();
+  RemoveViewRecording();
   CloseCurrentDrawing();
   qzsuite::CloseProject();
   console.EndLine();

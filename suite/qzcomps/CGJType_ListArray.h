@@ -1,20 +1,23 @@
-// The component-type catalogues of the two editions, as the component
-// pickers list them: each family's heading (a multiple of 100) followed by
-// its types, as decimal texts.
-//   CGJType_ListArray     the quantity edition: beams 1xx, columns 2xx,
-//                         walls 3xx, slabs 4xx, foundations 5xx, openings
-//                         6xx, rooms and finishes 7xx;
-//   CGJ_GJType_ListArray  the rebar edition: the same structural families,
-//                         its walls as the groups 313 (concrete walls 302,
-//                         303, 308) and 314 (masonry walls 304, 305), and
-//                         the openings that cut walls; no rooms or finishes.
+// The component types of the suite's type list: their names and the
+// catalogues of the two editions, as the component pickers list them (each
+// family's heading, a multiple of 100 such as 100 beams and 200 columns,
+// followed by its types, as decimal texts).
+//   CGJType_ListArray     the quantity edition: every type of the list;
+//   CGJ_GJType_ListArray  the rebar edition: beams, columns, slabs and
+//                         foundations, its walls as the groups 313 (the
+//                         concrete walls 302, 303, 308) and 314 (the masonry
+//                         walls 304, 305), and the openings that cut walls;
+//                         no rooms, finishes or sundries.
 #pragma once
 #include "platform/collections/afxtempl.h"
+#include "platform/text/cstring.h"
 
 class CGJType_ListArray {
  public:
   static CGJType_ListArray* Instance();
-  // Empties types and fills it with the catalogue, in order.
+  // The name of a type or family; an empty text for a code the list lacks.
+  static CString GetComTypeName(int comType);
+  // Empties types and fills it with the catalogue, in ascending order.
   void GetAllComTypeArray(CStringArray& types) const;
 
  private:

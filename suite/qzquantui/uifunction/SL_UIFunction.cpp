@@ -33,4 +33,11 @@ int CheckRegex_RegName(const CString& text, const CString& patternName) {
   return Globel_Function::CheckRegex_RegName(text, patternName);
 }
 
+namespace {
+int softCode = 1;
+}
+
+int GetSoftCode() { return softCode; }
+void SetSoftCode(int code) { softCode = code; }
+
 }  // namespace SL_UIFunction

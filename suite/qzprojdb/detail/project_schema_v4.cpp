@@ -1,4 +1,4 @@
-// Version 3 of the project database: the tables the model check reads
+// Version 4 of the project database: the tables the model check reads
 // beside the component tables, and the result table's item name.
 #include "platform/text/crt.h"
 #include "suite/qzprojdb/CProject_ComponentExtraTables.h"
@@ -111,7 +111,7 @@ bool HasColumn(CSqliteDataBase& db, const wchar_t* table, const wchar_t* column,
 
 }  // namespace
 
-bool MigrateToVersion3(CSqliteDataBase& db) {
+bool MigrateToVersion4(CSqliteDataBase& db) {
   for (const TableDef* t : {&ComponentQDDETableDef(), &VectorParmsTableDef(), &FloorGJXXInfoTableDef(),
                             &FloorDJXSTableDef(), &GraphicsResultV2TableDef()})
     if (!qztables::TableExists(db, t->name) && !qztables::CreateTable(db, *t)) return false;
