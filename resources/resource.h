@@ -207,6 +207,16 @@
 
 
 // ==== model check engine ====
+// Dialog 230: the model check's progress window (modeless).
+#define IDD_DLG_CLOUDCHECKPROGRESS 230
+#define IDC_CLOUDCHECK_BG 291
+#define IDC_CLOUDCHECK_PIC_LEFT 312
+#define IDC_CLOUDCHECK_PIC_RIGHT 313
+#define IDC_CLOUDCHECK_BAR 308
+#define IDC_CLOUDCHECK_PERCENT 411
+#define IDC_CLOUDCHECK_STOP 394
+#define IDC_CLOUDCHECK_CLOSE 393
+#define IDC_CLOUDCHECK_LIST 290
 
 
 // ==== end of model check engine ====

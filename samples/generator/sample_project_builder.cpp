@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/text/crt.h"
+#include "samples/generator/model_check_tables_builder.h"
 #include "samples/generator/tsv_table.h"
 #include "suite/qzprojdb/CAccessProject_ComParmsSet_ComIdTable.h"
 #include "suite/qzprojdb/CAccessProject_ComponentsTable.h"
@@ -202,7 +203,8 @@ bool FillSampleProject(const BuildOptions& options, CString& error) {
   std::multimap<CString, int> idsByName;
   return BuildFloors(options, error) && BuildComponents(options, idsByName, error) &&
          BuildComponentParams(options, idsByName, error) && BuildOtherItems(options, error) &&
-         BuildProjectInfo(options, error) && BuildResults(options, error) && BuildBillResults(options, error);
+         BuildProjectInfo(options, error) && BuildResults(options, error) && BuildBillResults(options, error) &&
+         BuildModelCheckTables(options, idsByName, error);
 }
 
 }  // namespace qzsample

@@ -137,7 +137,8 @@ const TableDef& ResultTableDef() {
                              {F::mainmode, ftString},
                              {F::ccinfo, ftString},
                              {F::comname, ftString},
-                             {F::rationrow, ftString}},
+                             {F::rationrow, ftString},
+                             {F::calitemname, ftString}},
                             {L"CREATE INDEX IF NOT EXISTS \"Result_mode\" ON \"Result\" (\"mainmode\")",
                              L"CREATE INDEX IF NOT EXISTS \"Result_comid\" ON \"Result\" (\"comid\")"},
                             L"\"id\""};
@@ -175,7 +176,9 @@ const TableDef& QDXMAttTableDef() {
 const std::vector<const TableDef*>& AllTableDefs() {
   static const std::vector<const TableDef*> all{&FloorTableDef(),         &ComponentsTableDef(),  &ComParmsTableDef(),
                                                 &EditOtherItemTableDef(), &ProjectInfoTableDef(), &ResultTableDef(),
-                                                &QDResultTableDef(),      &QDXMAttTableDef()};
+                                                &QDResultTableDef(),      &QDXMAttTableDef(),     &ComponentQDDETableDef(),
+                                                &VectorParmsTableDef(),   &FloorGJXXInfoTableDef(), &FloorDJXSTableDef(),
+                                                &GraphicsResultV2TableDef()};
   return all;
 }
 
@@ -206,6 +209,8 @@ const std::vector<std::function<bool(CSqliteDataBase&)>>& Migrations() {
       [](CSqliteDataBase& db) {
         return qztables::CreateTable(db, QDResultTableDef()) && qztables::CreateTable(db, QDXMAttTableDef());
       },
+      // 3 -> 4: what the model check reads beside the component tables.
+      [](CSqliteDataBase& db) { return MigrateToVersion4(db); },
   };
   return steps;
 }

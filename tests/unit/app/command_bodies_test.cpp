@@ -115,8 +115,7 @@ TEST_F(CommandBodiesTest, QzdeweihuOpensTheQuotaLibraryEditor) {
 
 TEST_F(CommandBodiesTest, TheRemainingCommandsHandOverToTheirSubsystems) {
   Load();
-  const wchar_t* commands[] = {L"QYGJJY", L"GCL_LBZS",
-                               L"VIEW_REFERENCEGJ", L"DOCMD_PRIVATEATTRTZ", L"TOOL_CLOUDCHECK"};
+  const wchar_t* commands[] = {L"QYGJJY", L"GCL_LBZS", L"VIEW_REFERENCEGJ", L"DOCMD_PRIVATEATTRTZ"};
   for (const wchar_t* name : commands) {
     qzplat::HostConsole::Instance().ClearTranscript();
     Run(name);
