@@ -1,7 +1,8 @@
 // The calculation items at size: the net edge length of walls on k x k
 // room grids (R-tree candidates against the all-pairs walk, side by side),
 // the earthwork sums over N result rows (against a plain loop over the
-// same rows held as structs), and all 34 items on one building floor.
+// same rows held as structs), and all 34 items on one building floor: a
+// generated one, and floor 1 of the built sample project.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -24,6 +25,9 @@
 #include "suite/qzprojdb/CAccessProject_EditOtherItemTable.h"
 #include "suite/qzprojdb/CProject_ResultTable.h"
 #include "suite/qzprojdb/ProjectSession.h"
+#include "suite/qzprojdb/CAccessProject_FloorTable.h"
+#include "suite/qzprojdb/CProjectInfoOpr.h"
+#include "suite/qzprojdb/CSLComponentManager.h"
 
 namespace {
 
@@ -216,5 +220,122 @@ void BM_ExtractAll(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ExtractAll)->Unit(benchmark::kMillisecond);
+
+// The built sample project's floor 1 as the editor finds it: a copy of
+// samples/project opened with its system data, the floor's drawing open.
+class SampleFloor {
+ public:
+  SampleFloor() {
+    const std::filesystem::path samples = std::filesystem::path(QZ_BINARY_DIR) / "samples";
+    dir_ = std::filesystem::temp_directory_path() / ("bench_calc_items_sample_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    std::error_code ec;
+    std::filesystem::copy(samples / "project", dir_ / "project", std::filesystem::copy_options::recursive, ec);
+    if (!ec) std::filesystem::copy(samples / "sysdata", dir_ / "sysdata", std::filesystem::copy_options::recursive, ec);
+    if (ec) {
+      error = "the built sample is missing (build the target qzsamples): " + ec.message();
+      return;
+    }
+    CString why;
+    if (!qzsuite::OpenProject({Wide(dir_ / "project"), Wide(dir_ / "sysdata"), Wide(dir_)}, why)) {
+      error = why.ToUtf8();
+      return;
+    }
+    floorId = CSLComponentManager::Instance()->GetCurFloorID();
+    CString name;
+    if (!CAccessProject_FloorTable().GetFloorDwgName(floorId, name) ||
+        acDocManager->appContextOpenDocument(Wide(dir_ / "project" / qzplat::WideToUtf8(name.str())).str().c_str()) !=
+            Acad::eOk)
+      error = "the drawing of the current floor does not open";
+    CAccessProject_FloorTable().GetFloorShowID(floorId, showId);
+    if (error.empty() && showId != 1) error = "the sample's current floor is not floor 1";
+  }
+  ~SampleFloor() {
+    acDocManager->closeAll();
+    qzsuite::CloseProject();
+    std::filesystem::remove_all(dir_);
+  }
+  static CString Wide(const std::filesystem::path& p) { return CString(qzplat::Utf8ToWide(p.string()).c_str()); }
+
+  std::string error;
+  int floorId = 0, showId = 0;
+
+ private:
+  std::filesystem::path dir_;
+};
+
+// The editor's answers on the sample, as tests/acceptance/calc_items.scr
+// gives them: every result-mode prompt confirmed as it opens (bill
+// results), a site-levelling extension of 2 m, every message box taken.
+class SampleHost : public otheritems::CalcItemHost {
+ public:
+  explicit SampleHost(int floorId) : floorId_(floorId) {}
+  int CheckFloorOpen() override { return CurrentFloorId() == floorId_ ? 1 : 0; }
+  int BillMode() override { return CProjectInfoOpr::GetProjectQDMode(); }
+  int CurrentFloorId() override { return CSLComponentManager::Instance()->GetCurFloorID(); }
+  bool AskNumber(const CString&, const CString&, const CString&, double& value) override {
+    value = 2;
+    return true;
+  }
+  bool AskBillQuantities(int& billFlag) override {
+    billFlag = 1;
+    return true;
+  }
+  void ShowMessage(const CString&) override { ++messages; }
+  int messages = 0;
+
+ private:
+  int floorId_;
+};
+
+// "提取所有" on the sample's floor 1 through the window-free item frame: the
+// floor's rows as the editor loads them, 34 rows appended as the editor
+// appends them (floor, item number, unit, mode), each item computed into
+// its row. The grid's redraw is not part of it.
+void BM_ExtractAll_SampleFloor1(benchmark::State& state) {
+  using F = CProject_EditOtherItemTable::CFieldInfo;
+  SampleFloor floor;
+  if (!floor.error.empty()) {
+    state.SkipWithError(floor.error.c_str());
+    return;
+  }
+  CAccessProject_EditOtherItemTable access;
+  auto rows = access.GetDataSet();
+  if (!rows) {
+    state.SkipWithError(access.GetLastError().ToUtf8().c_str());
+    return;
+  }
+  const int loaded = rows->GetRowCount();
+  SampleHost host(floor.floorId);
+  CString floorText, showText;
+  floorText.Format(L"%d", floor.floorId);
+  showText.Format(L"%d", floor.showId);
+  int written = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    while (rows->GetRowCount() > loaded) rows->DeleteRow(rows->GetRowCount());
+    host.messages = 0;
+    written = 0;
+    state.ResumeTiming();
+    otheritems::CalcItems items(host, *rows);
+    for (int item = otheritems::kFirstCalcItem; item <= otheritems::kLastCalcItem; ++item) {
+      const int r = rows->InsertRow(0);
+      CString number;
+      number.Format(L"%d", item);
+      rows->SetAsString(F::floorid, r, floorText);
+      rows->SetAsString(F::floorshowid, r, showText);
+      rows->SetAsString(F::calitemname, r, number);
+      rows->SetAsString(F::unit, r, L"m2");
+      rows->SetAsString(F::mainmode, r, L"0");
+      if (items.Run(item, r)) ++written;
+    }
+  }
+  state.counters["items"] = otheritems::kLastCalcItem - otheritems::kFirstCalcItem + 1;
+  state.counters["written"] = written;
+  state.counters["messages"] = host.messages;
+}
+
+BENCHMARK(BM_ExtractAll_SampleFloor1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,9 +12,12 @@ function(qz_project_target target)
   if(QZ_BUILD_FUZZ)
     target_compile_options(${target} PRIVATE -Wno-error)
   endif()
-  # A shared library or module names every library it uses.
+  # A shared library or module names every library it uses. (Clang's
+  # sanitizer runtimes are linked into the executable only, so a sanitized
+  # clang build leaves their symbols to it.)
   get_target_property(type ${target} TYPE)
-  if(type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "MODULE_LIBRARY")
+  if((type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "MODULE_LIBRARY")
+     AND NOT (QZ_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang"))
     target_link_options(${target} PRIVATE -Wl,--no-undefined)
   endif()
 endfunction()

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/text/crt.h"
+#include "samples/generator/model_check_tables_builder.h"
 #include "samples/generator/tsv_table.h"
 #include "suite/qzprojdb/CAccessProject_ComParmsSet_ComIdTable.h"
 #include "suite/qzprojdb/CAccessProject_ComponentsTable.h"
@@ -11,6 +12,8 @@
 #include "suite/qzprojdb/CAccessProject_FloorTable.h"
 #include "suite/qzprojdb/CAccessProject_ProjectInfoTable.h"
 #include "suite/qzprojdb/CAccessProject_ResultTable.h"
+#include "suite/qzprojdb/CAccessProject_QDXMAttTable.h"
+#include "suite/qzprojdb/CAccessProject_QD_ResultTable.h"
 
 namespace qzsample {
 
@@ -79,6 +82,8 @@ bool BuildComponents(const BuildOptions& o, std::multimap<CString, int>& idsByNa
   int order = 0;
   for (const auto& cells : t.rows) {
     if (cells.size() < 4) return Refuse(error, L"components.tsv: a component needs id, floor, type and name");
+    // Axis lines and slab rebar are drawn, but are no components.
+    if (cells.size() > 4 && (cells[4] == L"axis" || cells[4] == L"slabbar")) continue;
     const int r = set->InsertRow(0);
     const int id = _wtoi(cells[0]);
     set->SetAsInteger(Com::id, r, id);
@@ -172,13 +177,34 @@ bool BuildResults(const BuildOptions& o, CString& error) {
   return Save(access, *set, error);
 }
 
+// ==== the project's bill results and characteristics ====
+// Every column of the file is a field of the table.
+bool BuildWholeTable(const BuildOptions& o, const char* file, CAccessProject_TableBase& access, CString& error) {
+  TsvTable t;
+  if (!Read(o, file, true, t, error)) return false;
+  auto set = access.GetEmptyDataSet();
+  for (const auto& cells : t.rows) {
+    if (!FillRow(*set, set->InsertRow(0), t, cells, {}, error)) return false;
+  }
+  return Save(access, *set, error);
+}
+
+bool BuildBillResults(const BuildOptions& o, CString& error) {
+  CAccessProject_QD_ResultTable results;
+  CAccessProject_QDXMAttTable characteristics;
+  return BuildWholeTable(o, "qd_results.tsv", results, error) &&
+         BuildWholeTable(o, "qd_characteristics.tsv", characteristics, error);
+}
+// ==== end of the project's bill results and characteristics ====
+
 }  // namespace
 
 bool FillSampleProject(const BuildOptions& options, CString& error) {
   std::multimap<CString, int> idsByName;
   return BuildFloors(options, error) && BuildComponents(options, idsByName, error) &&
          BuildComponentParams(options, idsByName, error) && BuildOtherItems(options, error) &&
-         BuildProjectInfo(options, error) && BuildResults(options, error);
+         BuildProjectInfo(options, error) && BuildResults(options, error) && BuildBillResults(options, error) &&
+         BuildModelCheckTables(options, idsByName, error);
 }
 
 }  // namespace qzsample

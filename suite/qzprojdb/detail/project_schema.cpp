@@ -10,6 +10,8 @@
 #include "suite/qzprojdb/CProject_EditOtherItemTable.h"
 #include "suite/qzprojdb/CProject_ProjectInfoTable.h"
 #include "suite/qzprojdb/CProject_ResultTable.h"
+#include "suite/qzprojdb/CProjectQDXMAttTable.h"
+#include "suite/qzprojdb/CProjectQD_ResultTable.h"
 
 namespace qzsuite::projdb {
 
@@ -135,16 +137,48 @@ const TableDef& ResultTableDef() {
                              {F::mainmode, ftString},
                              {F::ccinfo, ftString},
                              {F::comname, ftString},
-                             {F::rationrow, ftString}},
+                             {F::rationrow, ftString},
+                             {F::calitemname, ftString}},
                             {L"CREATE INDEX IF NOT EXISTS \"Result_mode\" ON \"Result\" (\"mainmode\")",
                              L"CREATE INDEX IF NOT EXISTS \"Result_comid\" ON \"Result\" (\"comid\")"},
                             L"\"id\""};
   return def;
 }
 
+// ==== the project's bill results and characteristics (version 3) ====
+const TableDef& QDResultTableDef() {
+  using F = CProjectQD_ResultTable::CFieldInfo;
+  static const TableDef def{L"QD_Result",
+                            F::id,
+                            {{F::id, ftString},
+                             {F::deid, ftString},
+                             {F::decode, ftString},
+                             {F::name, ftString},
+                             {F::dename, ftString},
+                             {F::unit, ftString}},
+                            {},
+                            L"\"id\""};
+  return def;
+}
+
+const TableDef& QDXMAttTableDef() {
+  using F = CProjectQDXMAttTable::CFieldInfo;
+  static const TableDef def{
+      L"QDXMAtt",
+      F::id,
+      {{F::id, ftInteger}, {F::deid, ftString}, {F::m_parmname, ftString}, {F::m_parmvalue, ftString}, {F::m_listdata, ftString}},
+      {L"CREATE INDEX IF NOT EXISTS \"QDXMAtt_deid\" ON \"QDXMAtt\" (\"deid\")"},
+      L"\"id\""};
+  return def;
+}
+// ==== end of the project's bill results and characteristics ====
+
 const std::vector<const TableDef*>& AllTableDefs() {
   static const std::vector<const TableDef*> all{&FloorTableDef(),         &ComponentsTableDef(),  &ComParmsTableDef(),
-                                                &EditOtherItemTableDef(), &ProjectInfoTableDef(), &ResultTableDef()};
+                                                &EditOtherItemTableDef(), &ProjectInfoTableDef(), &ResultTableDef(),
+                                                &QDResultTableDef(),      &QDXMAttTableDef(),     &ComponentQDDETableDef(),
+                                                &VectorParmsTableDef(),   &FloorGJXXInfoTableDef(), &FloorDJXSTableDef(),
+                                                &GraphicsResultV2TableDef()};
   return all;
 }
 
@@ -171,6 +205,12 @@ const std::vector<std::function<bool(CSqliteDataBase&)>>& Migrations() {
   static const std::vector<std::function<bool(CSqliteDataBase&)>> steps{
       // 1 -> 2: the result table.
       [](CSqliteDataBase& db) { return qztables::CreateTable(db, ResultTableDef()); },
+      // 2 -> 3: the bill results and their item characteristics.
+      [](CSqliteDataBase& db) {
+        return qztables::CreateTable(db, QDResultTableDef()) && qztables::CreateTable(db, QDXMAttTableDef());
+      },
+      // 3 -> 4: what the model check reads beside the component tables.
+      [](CSqliteDataBase& db) { return MigrateToVersion4(db); },
   };
   return steps;
 }

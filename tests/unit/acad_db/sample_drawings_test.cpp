@@ -32,7 +32,10 @@ std::map<int, AcDbObjectId> Components(AcDbDatabase& db) {
 }  // namespace
 
 TEST(SampleDrawings, EachFloorHoldsItsRoster) {
-  const std::map<int, std::size_t> expected{{1, 14}, {2, 28}, {3, 6}};
+  // Floor 3 also holds the legality check's components (and its slab rebar,
+  // which has no component id: one entry -1) and the model check's 14 (its
+  // coupling beam counts as a beam piece).
+  const std::map<int, std::size_t> expected{{1, 14}, {2, 28}, {3, 41}};
   for (const auto& [floor, count] : expected) {
     AcDbDatabase db(false, true);
     ASSERT_EQ(db.readDwgFile(FloorFile(floor).c_str()), Acad::eOk) << db.lastFilerMessage();

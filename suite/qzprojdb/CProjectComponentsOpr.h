@@ -1,0 +1,12 @@
+// The components' section graphs (vectors).
+#pragma once
+#include "suite/qztables/NDataModelDataSet.h"
+
+class CProjectComponentsOpr {
+ public:
+  // The component's own section parameters (VectorParms rows: "vectorid",
+  // "parmname", "parmmode", "parmvalue"), by SortID; the caller deletes the
+  // set. 1 and the set (empty for a component without any), 0 and null
+  // when no project is open.
+  static int GetVectorParmDataSet(int comId, NDataModelDataSet*& set);
+};
