@@ -6,13 +6,19 @@
 
 namespace {
 
+// FoldCase, with the ASCII names fields have folded here.
+wchar_t Folded(wchar_t c) {
+  if (c < 0x80) return (c >= L'A' && c <= L'Z') ? static_cast<wchar_t>(c + 32) : c;
+  return qzplat::FoldCase(c);
+}
+
 // Compares a folded stored name with a name folded on the fly, so a lookup
 // allocates nothing.
 int CompareFolded(const std::wstring& folded, const wchar_t* name) {
   std::size_t i = 0;
   for (;; ++i) {
     const wchar_t a = i < folded.size() ? folded[i] : L'\0';
-    const wchar_t b = name[i] ? qzplat::FoldCase(name[i]) : L'\0';
+    const wchar_t b = name[i] ? Folded(name[i]) : L'\0';
     if (a != b) return a < b ? -1 : 1;
     if (a == L'\0') return 0;
   }
