@@ -47,7 +47,7 @@ bool BindCell(CSqliteDBStmt& s, int index, const NDataValue& v) {
     case NDataValue::Kind::Int: return s.Bind_Int64(index, v.i);
     case NDataValue::Kind::Float: return s.Bind_Double(index, v.d);
     case NDataValue::Kind::Text: return s.Bind_Text(index, v.text.GetString());
-    case NDataValue::Kind::Blob: return s.Bind_Blob(index, v.blob);
+    case NDataValue::Kind::Blob: return s.Bind_Blob(index, v.blob.data(), v.blob.size());
   }
   return false;
 }

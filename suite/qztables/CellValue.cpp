@@ -9,6 +9,9 @@
 #include "platform/text/encoding.h"
 
 namespace qztables {
+
+static_assert(sizeof(NDataValue) <= 64, "a cell stays within 64 bytes");
+
 namespace {
 
 long long TruncateToInt64(double d) {
@@ -123,7 +126,7 @@ bool ToBytes(const NDataValue& v, NBlob& out) {
   switch (v.kind) {
     case NDataValue::Kind::Null: out.clear(); return true;
     case NDataValue::Kind::Text: out = Utf8Bytes(v.text.str()); return true;
-    case NDataValue::Kind::Blob: out = v.blob; return true;
+    case NDataValue::Kind::Blob: out = v.blob.ToBlob(); return true;
     case NDataValue::Kind::Int:
     case NDataValue::Kind::Float: break;
   }

@@ -202,7 +202,13 @@ class XmlLoader {
     switch (f.GetFieldType()) {
       case ftInteger: v.kind = NDataValue::Kind::Int; ok = ParseInt(text_, v.i); break;
       case ftFloat: v.kind = NDataValue::Kind::Float; ok = ParseDouble(text_, v.d); break;
-      case ftBlob: v.kind = NDataValue::Kind::Blob; ok = qztables::Base64Decode(text_, v.blob); break;
+      case ftBlob: {
+        v.kind = NDataValue::Kind::Blob;
+        NBlob bytes;
+        ok = qztables::Base64Decode(text_, bytes);
+        v.blob = bytes;
+        break;
+      }
       case ftString:
         v.kind = NDataValue::Kind::Text;
         if (cellU32_) ok = DecodeCodeUnits(text_, v.text.str());

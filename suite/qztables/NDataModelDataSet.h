@@ -27,6 +27,7 @@
 //   last looked (WatchField, ChangeMark, ForEachChangeSince) instead of
 //   reading every row again.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -65,16 +66,50 @@ class NDataField {
   bool key_;
 };
 
+// A cell's bytes: one pointer, none while empty, so that cells of the other
+// kinds carry no buffer of their own. Reads and compares as the bytes.
+class NCellBytes {
+ public:
+  NCellBytes() = default;
+  NCellBytes(const NBlob& bytes) { assign(bytes.data(), bytes.data() + bytes.size()); }
+  NCellBytes(const NCellBytes& o) { assign(o.data(), o.data() + o.size()); }
+  NCellBytes(NCellBytes&&) noexcept = default;
+  NCellBytes& operator=(const NCellBytes& o) {
+    if (this != &o) assign(o.data(), o.data() + o.size());
+    return *this;
+  }
+  NCellBytes& operator=(NCellBytes&&) noexcept = default;
+
+  void assign(const BYTE* first, const BYTE* last) {
+    if (first == last) bytes_.reset();
+    else bytes_ = std::make_unique<NBlob>(first, last);
+  }
+  void clear() { bytes_.reset(); }
+  bool empty() const { return !bytes_ || bytes_->empty(); }
+  std::size_t size() const { return bytes_ ? bytes_->size() : 0; }
+  const BYTE* data() const { return bytes_ ? bytes_->data() : nullptr; }
+  const BYTE* begin() const { return data(); }
+  const BYTE* end() const { return data() + size(); }
+  NBlob ToBlob() const { return bytes_ ? *bytes_ : NBlob(); }
+  friend bool operator==(const NCellBytes& a, const NCellBytes& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+  }
+
+ private:
+  std::unique_ptr<NBlob> bytes_;
+};
+
 // One value: null, an int, a double, a text or a byte buffer. A cell of an
 // int field holds Int or Null, of a double field Float or Null, of a text
 // field Text or Null, of a BLOB field Blob or Null; a null cell keeps i, d,
-// text and blob at their empty values.
+// text and blob at their empty values. A cell takes 64 bytes (the bytes of a
+// BLOB live apart), so that a row's cells take little of the cache.
 struct NDataValue {
   enum class Kind { Null, Int, Float, Text, Blob } kind = Kind::Null;
   long long i = 0;
   double d = 0.0;
   CString text;
-  NBlob blob;
+  NCellBytes blob;
 };
 
 // A detached row, as CloneRecord hands it out and InsertBuff takes it back.
