@@ -263,7 +263,9 @@ class NDataModelDataSet : public NDataModelBaseDataSet {
   // SetAs..., SetNull, SetBlob) in a watched field, a row inserted or a row
   // deleted; the set keeps the last kMaxChanges of them. Everything else that
   // alters the visible rows (sort, filter, reset, loads, AddField, the rows
-  // handed out by the non-const GetBuffer) cannot be told as changes.
+  // handed out by the non-const GetBuffer) cannot be told as changes; a cell
+  // written straight into a record (rows[i]->values[k]) is not seen at all,
+  // so code that does so asks for the buffer through the non-const GetBuffer.
   struct Change {
     enum Kind : std::uint8_t { Write, Insert, Delete } kind;
     int field;  // Write only
