@@ -67,6 +67,7 @@ void FormulaGraph::SetName(int row, const CString& name) {
   if (n.name == name && (n.nameId >= 0) == !name.IsEmpty()) return;
   if (n.nameId >= 0) {
     Drop(textUse_[static_cast<std::size_t>(n.nameId)].bearers, node);
+    FindFirstBearer(n.nameId);
     if (!IsPlainName(n.name.str())) --otherNames_;
   }
   n.name = name;
@@ -75,6 +76,7 @@ void FormulaGraph::SetName(int row, const CString& name) {
     n.nameId = texts_.Intern(name.str());
     if (textUse_.size() < static_cast<std::size_t>(texts_.Size())) textUse_.resize(static_cast<std::size_t>(texts_.Size()));
     textUse_[static_cast<std::size_t>(n.nameId)].bearers.push_back(node);
+    FindFirstBearer(n.nameId);
     if (!IsPlainName(name.str())) ++otherNames_;
   }
   edgesStale_ = true;
@@ -107,12 +109,11 @@ void FormulaGraph::SetFormula(int row, const CString& formula, bool marked) {
   edgesStale_ = true;
 }
 
-int FormulaGraph::Bearer(int textId) const {
-  const std::vector<int>& bearers = textUse_[static_cast<std::size_t>(textId)].bearers;
-  int best = -1;
-  for (int b : bearers)
-    if (best < 0 || nodes_[static_cast<std::size_t>(b)].row < nodes_[static_cast<std::size_t>(best)].row) best = b;
-  return best;
+void FormulaGraph::FindFirstBearer(int textId) {
+  Text& t = textUse_[static_cast<std::size_t>(textId)];
+  t.first = -1;
+  for (int b : t.bearers)
+    if (t.first < 0 || nodes_[static_cast<std::size_t>(b)].row < nodes_[static_cast<std::size_t>(t.first)].row) t.first = b;
 }
 
 int FormulaGraph::RowOfName(std::wstring_view name) const {

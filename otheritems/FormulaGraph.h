@@ -87,6 +87,9 @@ class FormulaGraph {
   struct Text {
     std::vector<int> readers;  // nodes whose formula holds this token
     std::vector<int> bearers;  // nodes named so
+    // The first of them by row, -1 for none. Rows put in or taken out never
+    // change the order of the others, so it changes only with the bearers.
+    int first = -1;
   };
 
   Node& At(int row) { return nodes_[static_cast<std::size_t>(rowNode_[static_cast<std::size_t>(row - 1)])]; }
@@ -94,7 +97,8 @@ class FormulaGraph {
     return nodes_[static_cast<std::size_t>(rowNode_[static_cast<std::size_t>(row - 1)])];
   }
   int NodeOf(int row) const { return rowNode_[static_cast<std::size_t>(row - 1)]; }
-  int Bearer(int textId) const;  // node, -1 when none
+  int Bearer(int textId) const { return textUse_[static_cast<std::size_t>(textId)].first; }  // node, -1 when none
+  void FindFirstBearer(int textId);
   bool Plain() const { return otherNames_ == 0; }
   // The nodes that use node (calls f(user)).
   template <class F>
