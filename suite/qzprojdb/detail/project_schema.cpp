@@ -6,6 +6,7 @@
 #include "suite/qztables/CSqliteDBStmt.h"
 #include "suite/qzprojdata/CProject_FloorTable.h"
 #include "suite/qzprojdb/CProject_ComParmsSet_ComIdTable.h"
+#include "suite/qzprojdb/CProject_ComponentExtraTables.h"
 #include "suite/qzprojdb/CProject_ComponentsTable.h"
 #include "suite/qzprojdb/CProject_EditOtherItemTable.h"
 #include "suite/qzprojdb/CProject_ProjectInfoTable.h"
@@ -132,9 +133,48 @@ const TableDef& ResultTableDef() {
   return def;
 }
 
+// Version 3.
+const TableDef& ComponentQDDETableDef() {
+  using F = CProject_ComponentQDDETable::CFieldInfo;
+  static const TableDef def{
+      L"ComponentQDDE",
+      F::id,
+      {{F::id, ftInteger},
+       {F::comid, ftInteger},
+       {F::qddetype, ftInteger},
+       {F::code, ftString},
+       {F::name, ftString},
+       {F::unit, ftString},
+       {F::exp, ftString},
+       {F::SortID, ftInteger}},
+      {L"CREATE INDEX IF NOT EXISTS \"ComponentQDDE_comid\" ON \"ComponentQDDE\" (\"comid\")"},
+      L"\"comid\", \"SortID\", \"id\""};
+  return def;
+}
+
+const TableDef& VectorParmsTableDef() {
+  using F = CProject_VectorParmsTable::CFieldInfo;
+  static const TableDef def{
+      L"VectorParms",
+      F::id,
+      {{F::id, ftInteger}, {F::comid, ftInteger}, {F::parmname, ftString}, {F::parmvalue, ftString}, {F::SortID, ftInteger}},
+      {L"CREATE INDEX IF NOT EXISTS \"VectorParms_comid\" ON \"VectorParms\" (\"comid\")"},
+      L"\"comid\", \"SortID\", \"id\""};
+  return def;
+}
+
+const TableDef& OwnGangjinVectorTableDef() {
+  using F = CProject_OwnGangjinVectorTable::CFieldInfo;
+  static const TableDef def{
+      L"OwnGangjinVector", F::comid, {{F::comid, ftInteger}, {F::data, ftBlob}}, {}, L"\"comid\""};
+  return def;
+}
+
 const std::vector<const TableDef*>& AllTableDefs() {
-  static const std::vector<const TableDef*> all{&FloorTableDef(),         &ComponentsTableDef(),  &ComParmsTableDef(),
-                                                &EditOtherItemTableDef(), &ProjectInfoTableDef(), &ResultTableDef()};
+  static const std::vector<const TableDef*> all{
+      &FloorTableDef(),         &ComponentsTableDef(),    &ComParmsTableDef(),     &EditOtherItemTableDef(),
+      &ProjectInfoTableDef(),   &ResultTableDef(),        &ComponentQDDETableDef(), &VectorParmsTableDef(),
+      &OwnGangjinVectorTableDef()};
   return all;
 }
 
@@ -161,6 +201,11 @@ const std::vector<std::function<bool(CSqliteDataBase&)>>& Migrations() {
   static const std::vector<std::function<bool(CSqliteDataBase&)>> steps{
       // 1 -> 2: the result table.
       [](CSqliteDataBase& db) { return qztables::CreateTable(db, ResultTableDef()); },
+      // 2 -> 3: bill/quota rows, section-graph parameters and own rebar graphics of components.
+      [](CSqliteDataBase& db) {
+        return qztables::CreateTable(db, ComponentQDDETableDef()) && qztables::CreateTable(db, VectorParmsTableDef()) &&
+               qztables::CreateTable(db, OwnGangjinVectorTableDef());
+      },
   };
   return steps;
 }

@@ -13,7 +13,7 @@ namespace qzsuite::projdb {
 
 // Version stored in PRAGMA user_version. Raise it with every change of the
 // tables below and add the step from the previous version to the migrations.
-inline constexpr int kSchemaVersion = 2;
+inline constexpr int kSchemaVersion = 3;
 
 using ColumnDef = qztables::ColumnDef;
 using TableDef = qztables::TableDef;
@@ -26,6 +26,10 @@ const TableDef& ComParmsTableDef();
 const TableDef& EditOtherItemTableDef();
 const TableDef& ProjectInfoTableDef();
 const TableDef& ResultTableDef();
+// Version 3: what a component carries beside its parameters.
+const TableDef& ComponentQDDETableDef();
+const TableDef& VectorParmsTableDef();
+const TableDef& OwnGangjinVectorTableDef();
 const std::vector<const TableDef*>& AllTableDefs();
 
 // Creates the tables in an empty database, brings an older schema up to

@@ -1,0 +1,75 @@
+#include "suite/qzquantui/floordwg/CCopyFloorDWG_Control.h"
+
+#include <cmath>
+
+#include "platform/text/crt.h"
+#include "suite/qzarxcore/CQzAcDbOpenAction.h"
+#include "suite/qzentities/CQzAcEntity.h"
+#include "suite/qzprojdb/CAccessProject_ComponentsTable.h"
+#include "suite/qzprojdb/CProjectFloorOpr.h"
+
+int CCopyFloorDWG_Control::FindTarget(const Memo& memo, int srcComId, int& dstComId) {
+  for (int i = 0; i < memo.GetSize(); ++i)
+    if (memo[i] && memo[i]->srcComId == srcComId) {
+      dstComId = memo[i]->dstComId;
+      return 1;
+    }
+  return 0;
+}
+
+void CCopyFloorDWG_Control::FreeMemo(Memo& memo) {
+  for (int i = 0; i < memo.GetSize(); ++i) delete memo[i];
+  memo.RemoveAll();
+}
+
+namespace {
+
+struct FloorLevels {
+  bool known = false;
+  double bottom = 0.0;
+  double top = 0.0;
+};
+
+FloorLevels LevelsOf(int floorId) {
+  FloorLevels levels;
+  int bottom = 0;
+  CString height;
+  if (!CProjectFloorOpr::GetFloorLDMBG(floorId, bottom) || !CProjectFloorOpr::GetFloorCg(floorId, height))
+    return levels;
+  levels.known = true;
+  levels.bottom = bottom;
+  levels.top = bottom + _wtof(height);
+  return levels;
+}
+
+double MoveElevation(double e, const FloorLevels& from, const FloorLevels& to) {
+  constexpr double kSame = 0.5;
+  if (std::fabs(e - from.bottom) < kSame) return to.bottom;
+  if (std::fabs(e - from.top) < kSame) return to.top;
+  return e - from.bottom + to.bottom;
+}
+
+}  // namespace
+
+int CCopyFloorDWG_Control::AfterCopyOneFloor(const Memo& memo, AcDbIdMapping& idMap) {
+  CAccessProject_ComponentsTable coms;
+  int changed = 0;
+  for (const AcDbIdPair& pair : idMap.qzPairs()) {
+    if (!pair.isCloned() || pair.value().isNull()) continue;
+    TQzAcDbOpenAcTion<CQzAcEntity> entity(pair.value(), AcDb::kForWrite);
+    if (!entity) continue;
+    int target = 0;
+    CComponentRecord record;
+    if (!FindTarget(memo, entity->GetComId(), target) || !coms.GetComponentRecord(target, record)) continue;
+    const FloorLevels from = LevelsOf(entity->GetFloorId());
+    const FloorLevels to = LevelsOf(record.floorId);
+    if (from.known && to.known)
+      entity->SetBG(MoveElevation(entity->GetDiBG(), from, to), MoveElevation(entity->GetDingBG(), from, to));
+    entity->SetComId(target);
+    entity->SetName(record.comName);
+    entity->SetFloorId(record.floorId);
+    entity->SetGjLocked(false);
+    ++changed;
+  }
+  return changed;
+}
