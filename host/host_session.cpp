@@ -11,6 +11,7 @@
 #include "platform/mfc/host_frame.h"
 #include "host/test_dialog_command.h"
 #include "host/clipboard_command.h"
+#include "host/floor_list_command.h"
 #include "host/region_check_command.h"
 #include "host/current_drawing.h"
 #include "host/host_paths.h"
@@ -87,6 +88,7 @@ int RunHost(const HostOptions& options) {
   AddTestDialogCommand(paths.programDir);
   AddClipboardCommand();
   AddRegionCheckCommand(!options.noExcel);
+  AddFloorListCommand();  // the floor copy's checks
   const std::wstring module = (std::filesystem::path(paths.programDir) / kModuleFileName).wstring();
   acrxDynamicLinker->loadModule(module.c_str(), false);
 

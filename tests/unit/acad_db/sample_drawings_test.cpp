@@ -32,7 +32,8 @@ std::map<int, AcDbObjectId> Components(AcDbDatabase& db) {
 }  // namespace
 
 TEST(SampleDrawings, EachFloorHoldsItsRoster) {
-  const std::map<int, std::size_t> expected{{1, 8}, {2, 16}, {3, 6}};
+  // Floor 3: six of the building and two beside it (5000, 5001) for the copy to floors.
+  const std::map<int, std::size_t> expected{{1, 8}, {2, 16}, {3, 8}};
   for (const auto& [floor, count] : expected) {
     AcDbDatabase db(false, true);
     ASSERT_EQ(db.readDwgFile(FloorFile(floor).c_str()), Acad::eOk) << db.lastFilerMessage();
