@@ -250,6 +250,30 @@ TEST_F(CopyToFloorsTest, CancellingTheChooserCopiesNothing) {
   EXPECT_TRUE(ui.Verify()) << qzplat::WideToUtf8(ui.Report());
 }
 
+TEST_F(CopyToFloorsTest, LockedSourcesAreCountedPerFloorAndType818StaysOffSeveralStoreys) {
+  {
+    TQzAcDbOpenAcTion<CQzAcEntity> e(column, AcDb::kForWrite);
+    e->SetGjLocked(true);
+  }
+  const int only = Component(2, 818, L"TS1");
+  auto* dot = new CQzAcPole();
+  dot->SetInsertPt(AcGePoint3d(3000, 3000, 0));
+  dot->SetSize(300, 300);
+  const AcDbObjectId single = Add(source, dot, only, 818, 0, 3300);
+  qzplat::ScriptedUiDriver ui;
+  Choose(ui, {L"-1层", L"3~5层"}, 0);
+  ui.ExpectMessageBox(IDOK, L"复制后有2个构件将被解锁！");
+  AcDbObjectIdArray ids{column, single};
+  CCpmdLogic logic;
+  ASSERT_EQ(logic.CopyToFloors(ids), 1);
+  EXPECT_TRUE(ui.Verify()) << qzplat::WideToUtf8(ui.Report());
+  EXPECT_EQ(OnDisk(1).size(), 2u);
+  const std::vector<Seen> on4 = OnDisk(4);
+  ASSERT_EQ(on4.size(), 1u) << "no type 818 on a floor of three storeys";
+  EXPECT_EQ(U8(on4[0].name), "KZ1");
+  EXPECT_FALSE(on4[0].locked);
+}
+
 TEST(DisableFloorTest, FloorSwitchingIsOffWhileAScopeLives) {
   EXPECT_TRUE(CDisableFloor_Ctrl::CanSwitchFloor());
   {
