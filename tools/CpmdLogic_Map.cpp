@@ -42,12 +42,13 @@ int CCpmdLogic::MapComponent(int sourceComId, int floorId, int copyMode, Memo& m
 }
 
 int CCpmdLogic::MapInto(int sourceComId, int floorId, int copyMode, Memo& memo, int& targetComId) {
+  // The memo first: it never holds a type that is not copied, and it spares
+  // the project a look-up per entity.
+  if (CCopyFloorDWG_Control::FindTarget(memo, sourceComId, targetComId)) return 1;
   CSLComponentManager* manager = CSLComponentManager::Instance();
   const int type = manager->GetComType(sourceComId);
   const CString name = manager->GetComName(sourceComId);
-  if (type == kNeverCopied) return 0;
-  if (CCopyFloorDWG_Control::FindTarget(memo, sourceComId, targetComId)) return 1;
-  if (type == 0) return 0;  // no such component
+  if (type == kNeverCopied || type == 0) return 0;  // 0: no such component
 
   CAccessProject_ComponentsTable coms;
   int target = 0;

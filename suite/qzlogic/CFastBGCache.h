@@ -1,12 +1,14 @@
 // The elevations of a floor's entities, read once for a run of overlap
 // tests: per entity a record of two elevations (mm), the first its bottom
-// and the second its top (BGOpr::GetBottomTop). An entity whose elevations
-// cannot be read has no record.
+// and the second its top, as BGOpr::GetBottomTop gives them (each
+// component's parameters read once). An entity whose elevations cannot be
+// read has no record.
 #pragma once
 #include <unordered_map>
 
 #include "platform/acad/db/object_id.h"
 #include "platform/collections/acarray.h"
+#include "suite/qzlogic/BGOpr.h"
 
 class CFastBGCache {
  public:
@@ -25,6 +27,11 @@ class CFastBGCache {
   const BG* GetBG(const AcDbObjectId& id) const;
 
  private:
+  struct Component {
+    bool ok = false;
+    BGOpr::ComBG bg;
+  };
   int floorId_;
   std::unordered_map<AcDbObjectId, BG> records_;
+  std::unordered_map<int, Component> components_;
 };

@@ -1,6 +1,8 @@
 #include "suite/qzquantui/floordwg/CCopyFloorDWG_Control.h"
 
 #include <cmath>
+#include <unordered_map>
+#include <utility>
 
 #include "platform/text/crt.h"
 #include "suite/qzarxcore/CQzAcDbOpenAction.h"
@@ -53,16 +55,34 @@ double MoveElevation(double e, const FloorLevels& from, const FloorLevels& to) {
 
 int CCopyFloorDWG_Control::AfterCopyOneFloor(const Memo& memo, AcDbIdMapping& idMap) {
   CAccessProject_ComponentsTable coms;
+  // Each target component and floor is read once, however many copies it has.
+  std::unordered_map<int, std::pair<bool, CComponentRecord>> records;
+  std::unordered_map<int, FloorLevels> levels;
+  auto recordOf = [&](int comId) -> const std::pair<bool, CComponentRecord>& {
+    auto it = records.find(comId);
+    if (it == records.end()) {
+      std::pair<bool, CComponentRecord> r;
+      r.first = coms.GetComponentRecord(comId, r.second) != FALSE;
+      it = records.emplace(comId, r).first;
+    }
+    return it->second;
+  };
+  auto levelsOf = [&](int floorId) -> const FloorLevels& {
+    auto it = levels.find(floorId);
+    if (it == levels.end()) it = levels.emplace(floorId, LevelsOf(floorId)).first;
+    return it->second;
+  };
   int changed = 0;
   for (const AcDbIdPair& pair : idMap.qzPairs()) {
     if (!pair.isCloned() || pair.value().isNull()) continue;
     TQzAcDbOpenAcTion<CQzAcEntity> entity(pair.value(), AcDb::kForWrite);
     if (!entity) continue;
     int target = 0;
-    CComponentRecord record;
-    if (!FindTarget(memo, entity->GetComId(), target) || !coms.GetComponentRecord(target, record)) continue;
-    const FloorLevels from = LevelsOf(entity->GetFloorId());
-    const FloorLevels to = LevelsOf(record.floorId);
+    if (!FindTarget(memo, entity->GetComId(), target)) continue;
+    const auto& [known, record] = recordOf(target);
+    if (!known) continue;
+    const FloorLevels from = levelsOf(entity->GetFloorId());
+    const FloorLevels to = levelsOf(record.floorId);
     if (from.known && to.known)
       entity->SetBG(MoveElevation(entity->GetDiBG(), from, to), MoveElevation(entity->GetDingBG(), from, to));
     entity->SetComId(target);
