@@ -70,7 +70,7 @@ std::wstring ComponentLine(int comId) {
   return line;
 }
 
-void List(AcDbDatabase* db, const std::wstring& title, bool filter, double xmin) {
+void List(AcDbDatabase* db, const std::wstring& title, bool filter, double xmin, double xmax) {
   std::vector<std::wstring> lines;
   std::set<int> comIds;
   std::unique_ptr<AcDbBlockTableRecordIterator> it(CGUtilDb::GetModelSpaceRecordIterator(db));
@@ -81,7 +81,9 @@ void List(AcDbDatabase* db, const std::wstring& title, bool filter, double xmin)
     TQzAcDbOpenAcTion<CQzAcEntity> e(id);
     if (!e) continue;
     AcDbExtents ext;
-    if (filter && (e->getGeomExtents(ext) != Acad::eOk || ext.minPoint().x < xmin - 1e-6)) continue;
+    if (filter && (e->getGeomExtents(ext) != Acad::eOk || ext.minPoint().x < xmin - 1e-6 ||
+                   ext.maxPoint().x > xmax + 1e-6))
+      continue;
     std::wstring line = L"  " + id.handle().ascii() + L" " + e->isA()->name() + L" " + e->GetName().str() +
                         L" 构件" + std::to_wstring(e->GetComId()) + L" 楼层" + std::to_wstring(e->GetFloorId()) +
                         L" 标高" + Num(e->GetDiBG()) + L"~" + Num(e->GetDingBG()) + L" " + Geometry(*e.Get());
@@ -96,11 +98,12 @@ void List(AcDbDatabase* db, const std::wstring& title, bool filter, double xmin)
 
 void RunFloorList(const std::vector<std::wstring>& args) {
   if (args.empty()) {
-    Print(L"用法: HOSTFLOORLIST <楼层编号>|. [最小x]");
+    Print(L"用法: HOSTFLOORLIST <楼层编号>|. [最小x [最大x]]");
     return;
   }
   const bool filter = args.size() > 1;
   const double xmin = filter ? _wtof(args[1].c_str()) : 0.0;
+  const double xmax = args.size() > 2 ? _wtof(args[2].c_str()) : 1e300;
   if (args[0] == L".") {
     AcApDocument* doc = acDocManager->curDocument();
     if (!doc) {
@@ -108,7 +111,7 @@ void RunFloorList(const std::vector<std::wstring>& args) {
       return;
     }
     List(doc->database(), L"当前图纸(楼层" + std::to_wstring(CSLComponentManager::Instance()->GetCurFloorID()) + L")",
-         filter, xmin);
+         filter, xmin, xmax);
     return;
   }
   const int floor = _wtoi(args[0].c_str());
@@ -123,7 +126,7 @@ void RunFloorList(const std::vector<std::wstring>& args) {
     Print(L"楼层" + args[0] + L"的图纸无法读取。");
     return;
   }
-  List(&db, L"楼层" + args[0] + L"的图纸文件", filter, xmin);
+  List(&db, L"楼层" + args[0] + L"的图纸文件", filter, xmin, xmax);
 }
 
 }  // namespace

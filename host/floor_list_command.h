@@ -1,8 +1,8 @@
 // HOSTFLOORLIST: lists a floor's components as its drawing holds them, to
-// check what commands wrote. "HOSTFLOORLIST <floor id> [xmin]" reads the
+// check what commands wrote. "HOSTFLOORLIST <floor id> [xmin [xmax]]" reads the
 // floor's drawing file afresh, as reopening it would; "HOSTFLOORLIST .
-// [xmin]" lists the current drawing as it is now. With xmin only entities
-// whose extents begin at or right of that x are listed.
+// [xmin [xmax]]" lists the current drawing as it is now. With xmin (and
+// xmax) only entities whose extents lie between them in x are listed.
 //
 // One line per component entity in drawing order (handle, class, name,
 // component id, floor, bottom~top elevations, the plan geometry, "锁定" when

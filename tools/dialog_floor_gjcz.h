@@ -6,9 +6,6 @@ class CWnd;
 
 class CDialog_floor_GJCZ {
  public:
-  explicit CDialog_floor_GJCZ(CWnd* parent = nullptr) : parent_(parent) {}
+  explicit CDialog_floor_GJCZ(CWnd* /*parent*/ = nullptr) {}
   INT_PTR DoModal();
-
- private:
-  CWnd* parent_;
 };

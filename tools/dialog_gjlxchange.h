@@ -6,9 +6,6 @@ class CWnd;
 
 class CDialog_GjLxChange {
  public:
-  explicit CDialog_GjLxChange(CWnd* parent = nullptr) : parent_(parent) {}
+  explicit CDialog_GjLxChange(CWnd* /*parent*/ = nullptr) {}
   INT_PTR DoModal();
-
- private:
-  CWnd* parent_;
 };

@@ -6,9 +6,6 @@ class CWnd;
 
 class CDialog_LiangBanZS {
  public:
-  explicit CDialog_LiangBanZS(CWnd* parent = nullptr) : parent_(parent) {}
+  explicit CDialog_LiangBanZS(CWnd* /*parent*/ = nullptr) {}
   INT_PTR DoModal();
-
- private:
-  CWnd* parent_;
 };

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/text/crt.h"
+#include "samples/generator/model_check_tables_builder.h"
 #include "samples/generator/tsv_table.h"
 #include "suite/qzprojdb/CAccessProject_ComParmsSet_ComIdTable.h"
 #include "suite/qzprojdb/CAccessProject_ComponentExtraTables.h"
@@ -12,6 +13,8 @@
 #include "suite/qzprojdb/CAccessProject_FloorTable.h"
 #include "suite/qzprojdb/CAccessProject_ProjectInfoTable.h"
 #include "suite/qzprojdb/CAccessProject_ResultTable.h"
+#include "suite/qzprojdb/CAccessProject_QDXMAttTable.h"
+#include "suite/qzprojdb/CAccessProject_QD_ResultTable.h"
 
 namespace qzsample {
 
@@ -80,6 +83,8 @@ bool BuildComponents(const BuildOptions& o, std::multimap<CString, int>& idsByNa
   int order = 0;
   for (const auto& cells : t.rows) {
     if (cells.size() < 4) return Refuse(error, L"components.tsv: a component needs id, floor, type and name");
+    // Axis lines and slab rebar are drawn, but are no components.
+    if (cells.size() > 4 && (cells[4] == L"axis" || cells[4] == L"slabbar")) continue;
     const int r = set->InsertRow(0);
     const int id = _wtoi(cells[0]);
     set->SetAsInteger(Com::id, r, id);
@@ -160,7 +165,7 @@ bool BuildProjectInfo(const BuildOptions& o, CString& error) {
   return Save(access, *set, error);
 }
 
-// ==== region check ====
+// The calculation results of results.tsv (header names the fields).
 bool BuildResults(const BuildOptions& o, CString& error) {
   TsvTable t;
   if (!Read(o, "results.tsv", true, t, error)) return false;
@@ -172,7 +177,26 @@ bool BuildResults(const BuildOptions& o, CString& error) {
   }
   return Save(access, *set, error);
 }
-// ==== end of region check ====
+
+// ==== the project's bill results and characteristics ====
+// Every column of the file is a field of the table.
+bool BuildWholeTable(const BuildOptions& o, const char* file, CAccessProject_TableBase& access, CString& error) {
+  TsvTable t;
+  if (!Read(o, file, true, t, error)) return false;
+  auto set = access.GetEmptyDataSet();
+  for (const auto& cells : t.rows) {
+    if (!FillRow(*set, set->InsertRow(0), t, cells, {}, error)) return false;
+  }
+  return Save(access, *set, error);
+}
+
+bool BuildBillResults(const BuildOptions& o, CString& error) {
+  CAccessProject_QD_ResultTable results;
+  CAccessProject_QDXMAttTable characteristics;
+  return BuildWholeTable(o, "qd_results.tsv", results, error) &&
+         BuildWholeTable(o, "qd_characteristics.tsv", characteristics, error);
+}
+// ==== end of the project's bill results and characteristics ====
 
 // ==== copy to floors ====
 // component_data.tsv: bill/quota rows, section-graph parameters, remarks and
@@ -190,7 +214,9 @@ bool BuildComponentData(const BuildOptions& o, CString& error) {
   CAccessProject_VectorParmsTable vectorAccess;
   auto qdde = qddeAccess.GetEmptyDataSet();
   auto vectors = vectorAccess.GetEmptyDataSet();
-  int qddeId = 0, vectorId = 0;
+  int qddeId = 5000, vectorId = 5000;  // row ids of this area's range
+  std::map<int, int> bills, quotas;
+  std::map<int, CString> lastBill;
   CAccessProject_ComponentsTable coms;
   for (const auto& cells : t.rows) {
     auto cell = [&](int c) { return cells[static_cast<std::size_t>(c)]; };
@@ -211,6 +237,16 @@ bool BuildComponentData(const BuildOptions& o, CString& error) {
       qdde->SetAsString(Q::unit, r, cell(cUnit));
       qdde->SetAsString(Q::exp, r, cell(cExp));
       qdde->SetAsInteger(Q::SortID, r, qddeId);
+      // The item tree: each bill item a level of its own, a quota under the last bill item.
+      CString tree;
+      if (kind == L"清单") {
+        tree.Format(L"%04d", ++bills[comId]);
+        lastBill[comId] = tree;
+        quotas[comId] = 0;
+      } else {
+        tree.Format(L"%s%04d", lastBill[comId].IsEmpty() ? L"0001" : lastBill[comId].GetString(), ++quotas[comId]);
+      }
+      qdde->SetAsString(Q::sortqdid, r, tree);
     } else if (kind == L"截面") {
       const int r = vectors->InsertRow(0);
       vectors->SetAsInteger(V::id, r, ++vectorId);
@@ -246,7 +282,9 @@ bool FillSampleProject(const BuildOptions& options, CString& error) {
   std::multimap<CString, int> idsByName;
   return BuildFloors(options, error) && BuildComponents(options, idsByName, error) &&
          BuildComponentParams(options, idsByName, error) && BuildOtherItems(options, error) &&
-         BuildProjectInfo(options, error) && BuildResults(options, error) && BuildComponentData(options, error);
+         BuildProjectInfo(options, error) && BuildResults(options, error) && BuildBillResults(options, error) &&
+         BuildModelCheckTables(options, idsByName, error) &&
+         BuildComponentData(options, error);
 }
 
 }  // namespace qzsample

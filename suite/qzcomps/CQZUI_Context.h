@@ -1,5 +1,6 @@
 // The suite's user-interface context: the edition the suite runs as.
 #pragma once
+#include "platform/text/cstring.h"
 
 class CQZUI_Context {
  public:
@@ -9,6 +10,8 @@ class CQZUI_Context {
   int GetSoftRunMode() const;
   // The host sets the run mode from its settings at start.
   void SetSoftRunMode(int mode);
+  // The name of a component type (CGJType_ListArray): 1 when known.
+  int GetComTypeName(int comType, CString& name) const;
 
  private:
   CQZUI_Context() = default;

@@ -1,11 +1,12 @@
 #include "suite/qzdrawer/CDisableFloor_Ctrl.h"
 
-#include <atomic>
-
 namespace {
-std::atomic<int> g_disabled{0};
+int& Count() {
+  static int count = 0;  // user-interface thread only
+  return count;
 }
+}  // namespace
 
-CDisableFloor_Ctrl::CDisableFloor_Ctrl() { ++g_disabled; }
-CDisableFloor_Ctrl::~CDisableFloor_Ctrl() { --g_disabled; }
-bool CDisableFloor_Ctrl::CanSwitchFloor() { return g_disabled.load() == 0; }
+CDisableFloor_Ctrl::CDisableFloor_Ctrl() { ++Count(); }
+CDisableFloor_Ctrl::~CDisableFloor_Ctrl() { --Count(); }
+bool CDisableFloor_Ctrl::IsFloorSwitchDisabled() { return Count() > 0; }

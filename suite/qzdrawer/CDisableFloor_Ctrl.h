@@ -1,5 +1,6 @@
-// Floor switching of the host's floor control: a scope that disables it
-// while it lives (scopes may nest).
+// While an object of this class lives, the user cannot switch floors (the
+// floor switcher asks IsFloorSwitchDisabled first). Objects nest: switching
+// is possible again when the last one is deleted.
 #pragma once
 
 class CDisableFloor_Ctrl {
@@ -9,6 +10,5 @@ class CDisableFloor_Ctrl {
   CDisableFloor_Ctrl(const CDisableFloor_Ctrl&) = delete;
   CDisableFloor_Ctrl& operator=(const CDisableFloor_Ctrl&) = delete;
 
-  // False while a scope lives: the user cannot switch floors then.
-  static bool CanSwitchFloor();
+  static bool IsFloorSwitchDisabled();
 };

@@ -87,6 +87,15 @@ class SLPubFun {
   // The candidates whose outline lies within tolerance of the point.
   static int GetObjInByPoint(const AcGePoint3d& point, double tolerance, const AcArray<AcDbObjectId>& candidates,
                              AcArray<AcDbObjectId>& found);
+
+  // Model check (SLPubFun_ModelCheck.cpp).
+  // Appends the component id of every live component entity of db's model
+  // space that carries one, in drawing order; an id drawn twice is appended
+  // twice. The number appended.
+  static int GetComIdOnDb(AcDbDatabase* db, AcArray<int>& ids);
+  // The component name of an entity: the project's name of its component,
+  // else the entity's own label. 1 when the entity is a component entity.
+  static int GetComName(const AcDbObjectId& id, CString& name);
 };
 
 // Removes from a beam list the entities that are parts of another entity

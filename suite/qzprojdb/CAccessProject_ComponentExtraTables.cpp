@@ -45,9 +45,7 @@ bool ReplaceComponentRows(CSqliteDataBase& db, const qzsuite::projdb::TableDef& 
 
 }  // namespace
 
-CAccessProject_ComponentQDDETable::CAccessProject_ComponentQDDETable()
-    : CAccessProject_TableBase(qzsuite::projdb::ComponentQDDETableDef()) {}
-
+// The per-component reads and writes of CAccessProject_ComponentQDDETable.
 std::unique_ptr<CSQLDataSet> CAccessProject_ComponentQDDETable::GetQDDEDataSet(int comId) {
   return Load(L"\"comid\" = ?1", {Id(comId)});
 }

@@ -1,23 +1,13 @@
 // What a component carries beside its parameter rows, one accessor per
-// table: bill/quota rows (CProject_ComponentQDDETable), section-graph
+// table: bill/quota rows (CAccessProject_ComponentQDDETable.h), section-graph
 // parameters (CProject_VectorParmsTable) and the own rebar graphic
 // (CProject_OwnGangjinVectorTable). Every value is bound.
 #pragma once
 #include <vector>
 
+#include "suite/qzprojdb/CAccessProject_ComponentQDDETable.h"
 #include "suite/qzprojdb/CAccessProject_TableBase.h"
 #include "suite/qzprojdb/CProject_ComponentExtraTables.h"
-
-class CAccessProject_ComponentQDDETable : public CAccessProject_TableBase {
- public:
-  CAccessProject_ComponentQDDETable();
-  // The component's rows in their order; owned by the caller, empty for a
-  // component without rows, null without a project.
-  std::unique_ptr<CSQLDataSet> GetQDDEDataSet(int comId);
-  // The component's rows become copies of the set's rows (their comid and
-  // id are not used), in one transaction: TRUE when saved.
-  BOOL SetComID_NewQDDEDataSet(int comId, const NDataModelDataSet& rows);
-};
 
 class CAccessProject_VectorParmsTable : public CAccessProject_TableBase {
  public:

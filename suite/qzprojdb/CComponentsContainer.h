@@ -14,6 +14,8 @@ class CComParmsSet_ParmName {
   static constexpr const wchar_t* VectorID = L"vectorid";  // the section-graph number
   static constexpr const wchar_t* DiBG = L"dbg";        // bottom elevation, mm
   static constexpr const wchar_t* DingBG = L"ddbg";     // top elevation, mm
+  // The lap-splice setting: the XML text of a set of (zjfw, spvalue, szvalue) rows.
+  static constexpr const wchar_t* DJXS = L"DJXS";
 };
 
 class CComponentsContainer {

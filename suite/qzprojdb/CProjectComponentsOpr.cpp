@@ -1,6 +1,25 @@
 #include "suite/qzprojdb/CProjectComponentsOpr.h"
 
 #include "suite/qzprojdb/CAccessProject_ComponentsTable.h"
+#include "suite/qzprojdb/CAccessProject_TableBase.h"
+#include "suite/qzprojdb/detail/project_schema.h"
+
+namespace {
+
+class VectorParmsAccess : public CAccessProject_TableBase {
+ public:
+  VectorParmsAccess() : CAccessProject_TableBase(qzsuite::projdb::VectorParmsTableDef()) {}
+  std::unique_ptr<CSQLDataSet> OfComponent(int comId) {
+    return Load(L"\"comid\" = ?1", {qzsuite::projdb::SqlParam(static_cast<long long>(comId))});
+  }
+};
+
+}  // namespace
+
+int CProjectComponentsOpr::GetVectorParmDataSet(int comId, NDataModelDataSet*& set) {
+  set = VectorParmsAccess().OfComponent(comId).release();
+  return set ? 1 : 0;
+}
 
 BOOL CProjectComponentsOpr::CheckDxsfwCom(int floorId, int& comId) {
   constexpr int kType = 1302;

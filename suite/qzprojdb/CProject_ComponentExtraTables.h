@@ -14,6 +14,10 @@ class CProject_ComponentQDDETable {
     static constexpr const wchar_t* unit = L"unit";
     static constexpr const wchar_t* exp = L"exp";  // the quantity expression
     static constexpr const wchar_t* SortID = L"SortID";
+    // The row's place in the component's item tree, four characters a level:
+    // "0001" a bill item, "00010001" a quota under it; a text of another
+    // length is a heading or an empty placeholder, no item.
+    static constexpr const wchar_t* sortqdid = L"sortqdid";
   };
 };
 
@@ -22,8 +26,10 @@ class CProject_VectorParmsTable {
   struct CFieldInfo {
     static constexpr const wchar_t* id = L"id";
     static constexpr const wchar_t* comid = L"comid";
+    static constexpr const wchar_t* vectorid = L"vectorid";    // the section graph
     static constexpr const wchar_t* parmname = L"parmname";
-    static constexpr const wchar_t* parmvalue = L"parmvalue";
+    static constexpr const wchar_t* parmmode = L"parmmode";    // "Line"/"PLine": an edge of the section
+    static constexpr const wchar_t* parmvalue = L"parmvalue";  // an edge: its property first ("1", "2" ...)
     static constexpr const wchar_t* SortID = L"SortID";
   };
 };

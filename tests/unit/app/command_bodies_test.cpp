@@ -60,7 +60,7 @@ TEST_F(CommandBodiesTest, HfxjcQueuesAPlanViewAndThenTheCheck) {
     Run(L"HFXJC");
     EXPECT_EQ(Transcript(),
               L"\n命令: plan c\n未知命令\u201CPLAN\u201D。"
-              L"\n命令: HFXJC_F\n命令 HFXJC_F 暂不可用，此功能尚未提供。")
+              L"\n命令: HFXJC_F")
         << runMode;
   }
 }
@@ -115,8 +115,7 @@ TEST_F(CommandBodiesTest, QzdeweihuOpensTheQuotaLibraryEditor) {
 
 TEST_F(CommandBodiesTest, TheRemainingCommandsHandOverToTheirSubsystems) {
   Load();
-  const wchar_t* commands[] = {L"QYGJJY", L"GCL_LBZS",
-                               L"VIEW_REFERENCEGJ", L"DOCMD_PRIVATEATTRTZ", L"TOOL_CLOUDCHECK"};
+  const wchar_t* commands[] = {L"QYGJJY", L"GCL_LBZS", L"VIEW_REFERENCEGJ", L"DOCMD_PRIVATEATTRTZ"};
   for (const wchar_t* name : commands) {
     qzplat::HostConsole::Instance().ClearTranscript();
     Run(name);

@@ -275,13 +275,13 @@ TEST_F(CopyToFloorsTest, LockedSourcesAreCountedPerFloorAndType818StaysOffSevera
 }
 
 TEST(DisableFloorTest, FloorSwitchingIsOffWhileAScopeLives) {
-  EXPECT_TRUE(CDisableFloor_Ctrl::CanSwitchFloor());
+  EXPECT_FALSE(CDisableFloor_Ctrl::IsFloorSwitchDisabled());
   {
     CDisableFloor_Ctrl outer;
     CDisableFloor_Ctrl inner;
-    EXPECT_FALSE(CDisableFloor_Ctrl::CanSwitchFloor());
+    EXPECT_TRUE(CDisableFloor_Ctrl::IsFloorSwitchDisabled());
   }
-  EXPECT_TRUE(CDisableFloor_Ctrl::CanSwitchFloor());
+  EXPECT_FALSE(CDisableFloor_Ctrl::IsFloorSwitchDisabled());
 }
 
 }  // namespace
