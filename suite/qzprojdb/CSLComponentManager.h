@@ -27,6 +27,11 @@ class CSLComponentManager {
   // empty set.
   int GetComParmDataSet(int comId, NDataModelDataSet*& set);
   std::unique_ptr<CSQLDataSet> GetComParmDataSet(int comId);
+  // The component's parameter rows become copies of the set's rows (the
+  // manager keeps its own copies): 1 when saved.
+  int SetComParmDataSet(int comId, const NDataModelDataSet& set);
+  // The same for the section-graph parameters.
+  int SetVectorParmDataSet(int comId, const NDataModelDataSet& set);
 
  private:
   CSLComponentManager() = default;
