@@ -13,6 +13,7 @@
 #include "suite/qzarxcore/CGUtilDb.h"
 #include "suite/qzprojdb/CAccessProject_ComponentsTable.h"
 #include "suite/qzprojdb/CAccessProject_FloorTable.h"
+#include "suite/qzprojdb/CSLComponentManager.h"
 #include "suite/qzshared/paths/qzmfc_files.h"
 #include "suite/qzshared/text/qzcommon_text.h"
 
@@ -232,6 +233,9 @@ void CCheckRegistry::Run(ICloudCheckProgress* progress, CCheckResultMap& results
     CCheckRegistry& registry;
     ~EndGuard() { registry.EndOfRun(); }
   } guard{*this};
+  // The rules ask the component manager about many components: one read of
+  // its tables serves the run.
+  CSLComponentManager::CReadSnapshot snapshot;
 
   if (Registrar())
     Registrar()();
