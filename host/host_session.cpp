@@ -7,14 +7,16 @@
 #include <iostream>
 
 #include "host/builtin_commands.h"
-#include "host/plan_command.h"
-#include "host/view_commands.h"
-#include "platform/mfc/host_frame.h"
-#include "host/test_dialog_command.h"
 #include "host/add_qd_command.h"
 #include "host/clipboard_command.h"
-#include "host/region_check_command.h"
+#include "host/command_prompt.h"
 #include "host/current_drawing.h"
+#include "host/drawing_commands.h"
+#include "host/other_module_commands.h"
+#include "host/plan_command.h"
+#include "host/region_check_command.h"
+#include "host/test_dialog_command.h"
+#include "host/view_commands.h"
 #include "host/host_paths.h"
 #include "host/host_ui_driver.h"
 #include "host/line_input.h"
@@ -23,6 +25,7 @@
 #include "platform/acad/host_console.h"
 #include "platform/acad/rx/dynamic_linker.h"
 #include "platform/afx_module/ole_init.h"
+#include "platform/mfc/host_frame.h"
 #include "platform/text/encoding.h"
 #include "platform/thread/ui_thread.h"
 #include "suite/qzcomps/CQZUI_Context.h"
@@ -63,6 +66,13 @@ void OpenProjectAndDrawing(const HostPaths& paths) {
   OpenCurrentFloorDrawing();
 }
 
+// Shown to a user at a terminal; a script's transcript starts with its first line.
+void PrintBanner(const HostPaths& paths) {
+  qzplat::HostConsole::Instance().Print(
+      L"\nqzhost: 其他项目模块 qzeditother.arx 的宿主。工程: " + paths.project +
+      L"\n输入 HOSTCOMMANDS 列出命令，QUIT 退出；用 ^C 取消提示。脚本与对话框的写法见 docs/host-scripts.md 和 docs/ui-driver.md。");
+}
+
 }  // namespace
 
 int RunHost(const HostOptions& options) {
@@ -90,14 +100,17 @@ int RunHost(const HostOptions& options) {
 
   bool quit = false;
   AddBuiltinCommands(paths.programDir, quit);
+  AddDrawingCommands();
   AddPlanCommand();
   AddViewCommands();
   AddTestDialogCommand(paths.programDir);
   AddClipboardCommand();
   AddRegionCheckCommand(!options.noExcel);
   AddAddQdCommand();
+  AddOtherModuleCommands();
   const std::wstring module = (std::filesystem::path(paths.programDir) / kModuleFileName).wstring();
   acrxDynamicLinker->loadModule(module.c_str(), false);
+  if (console.Input() && !console.Input()->IsScript()) PrintBanner(paths);
 
   auto& commandLine = qzplat::CommandLine::Instance();
   while (!quit) {
@@ -106,8 +119,7 @@ int RunHost(const HostOptions& options) {
     if (quit) break;
     const auto line = console.Prompt(qzplat::kCommandPrompt);
     if (!line) break;
-    if (driver.HandleCommandLine(*line)) continue;
-    commandLine.Execute(*line);
+    RunPromptLine(*line, driver);
   }
 
   acrxDynamicLinker->unloadAll();

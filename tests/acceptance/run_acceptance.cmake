@@ -8,6 +8,8 @@
 # project folder of the copy (default "project"), the host's run mode
 # (default: the host's own) and whether COM fails to start (the module then
 # stays inert); "no-excel" makes the spreadsheet application fail to start.
+# "exit=<n>" is the exit status the host must end with (default 0; the host
+# ends with 3 when the input ends while a question waits for its answer).
 # Each word is optional. The host takes "#" lines as comments.
 # "unchanged=<file>[,<file>...]" names files of the sample copy (relative to
 # it, e.g. sysdata/定额库/quota.qzdb) that the run must leave byte for byte
@@ -43,6 +45,7 @@ set(project project)
 set(runmode_args)
 set(ole_args)
 set(excel_args)
+set(expected_exit 0)
 set(unchanged_files)
 unset(before)
 unset(damage_page)
@@ -61,6 +64,9 @@ if(first_line MATCHES "^#!")
   endif()
   if(first_line MATCHES "(^| )no-excel( |$)")
     set(excel_args --no-excel)
+  endif()
+  if(first_line MATCHES "(^| )exit=([0-9]+)( |$)")
+    set(expected_exit ${CMAKE_MATCH_2})
   endif()
   if(first_line MATCHES "unchanged=([^ ]+)")
     string(REPLACE "," ";" unchanged_files "${CMAKE_MATCH_1}")
@@ -122,8 +128,8 @@ execute_process(
   OUTPUT_VARIABLE actual
   ERROR_VARIABLE errors
   RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "run_acceptance: qzhost ended with ${result}\n${errors}")
+if(NOT result EQUAL expected_exit)
+  message(FATAL_ERROR "run_acceptance: qzhost ended with ${result}, not ${expected_exit}\n${actual}\n${errors}")
 endif()
 
 if(db_unchanged)

@@ -69,7 +69,7 @@ TEST_F(EditorCellsTest, TheQuantityAndTheCharacteristicsAreNeverTyped) {
   for (const wchar_t* field : {L"quantity", L"itemcharacter"}) {
     SCOPED_TRACE(U8(std::wstring(field)));
     const Strings before = Column(field);
-    EXPECT_NE(Refusal(L"edit 204 1 " + std::wstring(field) + L" 5").find(L"read-only"), std::wstring::npos);
+    EXPECT_NE(Refusal(L"edit 204 1 " + std::wstring(field) + L" 5").find(L"是只读的"), std::wstring::npos);
     EXPECT_EQ(Column(field), before);
   }
 }
