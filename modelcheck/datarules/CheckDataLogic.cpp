@@ -71,6 +71,7 @@ void CCheckDataLogic::Load() {
   billWithItem_.removeAll();
   results_.reset();
   graphics_.reset();
+  graphicsSort_.Empty();
   BuildIndexes();
 }
 

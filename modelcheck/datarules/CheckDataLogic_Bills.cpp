@@ -49,9 +49,9 @@ NDataModelDataSet* CCheckDataLogic::GraphicRows(const wchar_t* sortField) {
     graphics_ = CAccessProject_GraphicsResultV2Table().GetDataSet();
   }
   if (graphics_ && graphicsSort_ != sortField) {
-    // Back to the table's order (by id) first, so that the sort is the one a
-    // fresh read would give.
-    SortBy(*graphics_, L"id");
+    // From the table's order (by id), so that the sort is the one a fresh
+    // read would give.
+    if (!graphicsSort_.IsEmpty()) SortBy(*graphics_, L"id");
     SortBy(*graphics_, sortField);
     graphicsSort_ = sortField;
   }

@@ -135,6 +135,7 @@ bool CCheckRegistry::StopRequested() const { return progress_ && progress_->IsSt
 void CCheckRegistry::MakeCopies() {
   copied_.clear();
   const CString projectDir = CConnectManager::Instance()->GetFileDir(0);
+  if (projectDir.IsEmpty()) return;  // no project open: no folder to copy into
   const CString folder = CopyFolder();
   CreateDirectoryW(folder, nullptr);  // an existing folder is fine
   for (int i = 0; i < floorDrawings_.GetSize(); ++i) {
