@@ -2,6 +2,7 @@
 
 #include "suite/qzprojdb/CAccessProject_ComponentsTable.h"
 #include "suite/qzprojdb/CAccessProject_TableBase.h"
+#include "suite/qzprojdb/detail/component_snapshot.h"
 #include "suite/qzprojdb/detail/project_schema.h"
 
 namespace {
@@ -17,6 +18,10 @@ class VectorParmsAccess : public CAccessProject_TableBase {
 }  // namespace
 
 int CProjectComponentsOpr::GetVectorParmDataSet(int comId, NDataModelDataSet*& set) {
+  if (const auto* snapshot = qzsuite::projdb::CurrentSnapshot(); snapshot && snapshot->vectors) {
+    set = qzsuite::projdb::SnapshotRows(*snapshot->vectors, snapshot->vectorRows, comId).release();
+    return 1;
+  }
   set = VectorParmsAccess().OfComponent(comId).release();
   return set ? 1 : 0;
 }
