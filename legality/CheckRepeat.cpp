@@ -2,7 +2,6 @@
 // overlap in plan and sit at the same height.
 #include <cmath>
 #include <memory>
-#include <unordered_set>
 
 #include "legality/Check.h"
 #include "legality/GjBgCmp.h"
@@ -18,15 +17,12 @@
 #include "suite/qzlogic/CGeLineOpr.h"
 #include "suite/qzlogic/CGjOp.h"
 #include "suite/qzlogic/CRegistOpSingle.h"
+#include "suite/qzlogic/QzHandledIds.h"
+#include "suite/qzlogic/QzModelSnapshot.h"
 #include "suite/qzlogic/QzStackedRepeat.h"
 #include "suite/qzprojdata/progress/CProgressDlg_Control.h"
 
 namespace {
-
-struct IdHash {
-  std::size_t operator()(const AcDbObjectId& id) const { return std::hash<Adesk::IntPtr>()(id.asOldId()); }
-};
-using Handled = std::unordered_set<AcDbObjectId, IdHash>;
 
 void Caption(CProgressDlg_Control* progress, const CString& text) {
   if (progress == nullptr) return;
@@ -87,10 +83,10 @@ void CCheck::FindLineRepeat(CGjOp* op, const AcArray<AcDbObjectId>& ids, ErrList
     if (op->ValideOperate(id)) valid.append(id);
   CIdMap map;
   SLPubFun::GetObjIn(valid, map, -1);
-  Handled handled;
+  QzHandledIds handled(map);
   for (int i = 0; i < map.GetSize(); ++i) {
     const AcDbObjectId key = map.GetKeyAt(i);
-    handled.insert(key);
+    handled.Mark(key);
     const IdArrayPtr& partners = map.GetValueAt(i);
     if (!partners || partners->length() == 0) continue;
     const CGeBorder keyLine = CGeLineOpr::Instance()->CreateBorder(key);
@@ -98,7 +94,7 @@ void CCheck::FindLineRepeat(CGjOp* op, const AcArray<AcDbObjectId>& ids, ErrList
     // An unreadable key is passed over; the walk goes on for the others.
     if (!GetLineBgRange(op, key, kb, kt)) continue;
     for (const AcDbObjectId& p : *partners) {
-      if (p == key || handled.count(p)) continue;
+      if (p == key || handled.Has(p)) continue;
       double pb = 0, pt = 0;
       if (!CGeLineOpr::IsParallel(CGeLineOpr::Instance()->CreateBorder(p), keyLine, 0.003, 10.0)) continue;
       if (!GetLineBgRange(op, p, pb, pt) || !CGeLineOpr::IsRangeInsect(kb, kt, pb, pt, 0, 10)) continue;
@@ -166,15 +162,15 @@ void CCheck::FindRepeatByBg(CGjOp* op, CGjBgCmp* cmp, ErrList& found, int rebarM
   for (const AcArray<AcDbObjectId>& group : groups) {
     CIdMap map;
     SLPubFun::GetObjIn(group, map, -5);
-    Handled handled;
+    QzHandledIds handled(map);
     for (int i = 0; i < map.GetSize(); ++i) {
       const AcDbObjectId key = map.GetKeyAt(i);
-      handled.insert(key);
+      handled.Mark(key);
       const IdArrayPtr& partners = map.GetValueAt(i);
       if (!partners || partners->length() == 0) continue;
       cmp->LoadFirst(key);
       for (const AcDbObjectId& p : *partners) {
-        if (handled.count(p)) continue;
+        if (handled.Has(p)) continue;
         cmp->LoadSecond(p);
         if (cmp->IsSame()) Pair(found, key, p);
       }
@@ -204,6 +200,9 @@ void CCheck::CheckDotRepeat(CProgressDlg_Control* progress, ErrList& found, int 
 }
 
 void CCheck::CheckRepeat(CProgressDlg_Control* progress, ErrList& found, int rebarMode) {
+  // The families ask the drawing for their entities some twenty times; it
+  // is walked once. Nothing here changes the drawing.
+  const QzModelSnapshotScope snapshot;
   auto source = [&](void (*f)(ErrList&)) {
     ErrList l;
     f(l);
@@ -292,10 +291,10 @@ void CCheck::FindDirRepeat(CGjOp* op, ErrList& found) {
   SLPubFun::GetObjsOfKey(op->GetKind(), ids);
   CIdMap map;
   SLPubFun::GetObjIn(ids, map, 0);
-  Handled handled;
+  QzHandledIds handled(map);
   for (int i = 0; i < map.GetSize(); ++i) {
     const AcDbObjectId key = map.GetKeyAt(i);
-    handled.insert(key);
+    handled.Mark(key);
     const IdArrayPtr& partners = map.GetValueAt(i);
     if (!partners) continue;
     AcGeVector3d kx;
@@ -305,7 +304,7 @@ void CCheck::FindDirRepeat(CGjOp* op, ErrList& found) {
       kx = k->GetVctX();
     }
     for (const AcDbObjectId& p : *partners) {
-      if (handled.count(p)) continue;
+      if (handled.Has(p)) continue;
       TQzAcDbOpenAcTion<CQzAcDotEnt> other(p, AcDb::kForRead, false, ".\\Check", __LINE__);
       if (!other) continue;  // a pair that cannot be opened is not reported
       if (kx.isParallelTo(other->GetVctX(), AcGeTol(1e-10, std::sin(0.08726646259971647)))) Pair(found, key, p);

@@ -59,10 +59,36 @@ class ShapeCache {
   std::unordered_map<std::size_t, BMulti> shrunk_;
 };
 
+// The deep-overlap rule (tolerance < 0) for two rectangles, without
+// shrinking them: 1 or 0 when every margin is clear of the boundary, -1
+// when one lies within a hair of it (a rectangle as wide as the shrink, an
+// overlap exactly |t|), where only the shrunk polygons decide.
+int RectDeepOverlap(const BBox& a, const BBox& b, double tolerance) {
+  constexpr double kHair = 1e-6;
+  const double t = -tolerance;
+  const double ax0 = a.min_corner().x(), ay0 = a.min_corner().y(), ax1 = a.max_corner().x(), ay1 = a.max_corner().y();
+  const double bx0 = b.min_corner().x(), by0 = b.min_corner().y(), bx1 = b.max_corner().x(), by1 = b.max_corner().y();
+  const double sizes[4] = {ax1 - ax0 - t, ay1 - ay0 - t, bx1 - bx0 - t, by1 - by0 - t};
+  for (double m : sizes)
+    if (std::fabs(m) <= kHair) return -1;
+  const double margins[6] = {sizes[0], sizes[1], sizes[2], sizes[3], std::min(ax1, bx1) - std::max(ax0, bx0) - t,
+                             std::min(ay1, by1) - std::max(ay0, by0) - t};
+  bool clear = true;
+  for (double m : margins) {
+    if (m < -kHair) return 0;
+    if (m <= kHair) clear = false;
+  }
+  return clear ? 1 : -1;
+}
+
 bool ExactOverlap(ShapeCache& ca, std::size_t i, ShapeCache& cb, std::size_t j, double tolerance) {
   const PlanShape& a = ca.at(i);
   const PlanShape& b = cb.at(j);
   if (tolerance > 0) return bg::distance(a.polygon, b.polygon) <= tolerance;
+  if (tolerance < 0 && a.rect && b.rect) {
+    const int quick = RectDeepOverlap(a.box, b.box, tolerance);
+    if (quick >= 0) return quick == 1;
+  }
   if (!bg::intersects(a.polygon, b.polygon)) return false;
   if (tolerance == 0) return true;
   const double d = -tolerance / 2;
@@ -71,17 +97,31 @@ bool ExactOverlap(ShapeCache& ca, std::size_t i, ShapeCache& cb, std::size_t j, 
   return !sa.empty() && !sb.empty() && bg::intersects(sa, sb);
 }
 
+// Whether a closed, corrected ring of four corners runs along the axes.
+bool IsAxisRect(const BPolygon& p, const BBox& box) {
+  const auto& r = p.outer();
+  if (r.size() != 5 || !p.inners().empty()) return false;
+  if (!(box.max_corner().x() > box.min_corner().x() && box.max_corner().y() > box.min_corner().y())) return false;
+  for (std::size_t k = 0; k + 1 < r.size(); ++k) {
+    const bool vertical = r[k].x() == r[k + 1].x(), horizontal = r[k].y() == r[k + 1].y();
+    if (vertical == horizontal) return false;  // a slanted or a zero-length side
+  }
+  return true;
+}
+
 }  // namespace
 
 BPolygon PolygonOf(const AcDbPolyline& outline) {
   BPolygon poly;
   const unsigned int n = outline.numVerts();
+  poly.outer().reserve(n + 1);
   for (unsigned int i = 0; i < n; ++i) {
     QzBulgeSegment s;
     outline.getPointAt(i, s.p0);
-    outline.getPointAt((i + 1) % n, s.p1);
     outline.getBulgeAt(i, s.bulge);
     bg::append(poly.outer(), BPoint(s.p0.x, s.p0.y));
+    if (s.bulge == 0.0) continue;
+    outline.getPointAt((i + 1) % n, s.p1);
     if (!s.isArc()) continue;
     const int k = std::max(2, static_cast<int>(std::ceil(std::fabs(s.sweep()) / (kPi / 90.0))));
     for (int m = 1; m < k; ++m) {
@@ -97,7 +137,9 @@ bool ShapeOf(const AcDbObjectId& id, PlanShape& shape) {
   CQzAcDbOpenAction open;
   if (open.OpenEntity(id) != Acad::eOk) return false;
   const AcDbEntity* e = open.GetEntity();
-  AcDbPolyline outline;
+  // One outline per thread, reused: shapes are made by the ten thousand.
+  thread_local AcDbPolyline outline;
+  outline.reset(false, 0);
   if (const CQzAcEntity* q = CQzAcEntity::cast(e); q && q->GetBound(outline) && outline.numVerts() >= 3) {
     shape.polygon = PolygonOf(outline);
   } else {
@@ -112,6 +154,7 @@ bool ShapeOf(const AcDbObjectId& id, PlanShape& shape) {
   for (const BPoint& p : shape.polygon.outer())
     if (!std::isfinite(p.x()) || !std::isfinite(p.y())) return false;
   bg::envelope(shape.polygon, shape.box);
+  shape.rect = IsAxisRect(shape.polygon, shape.box);
   return true;
 }
 
@@ -121,6 +164,10 @@ double DistanceTo(const PlanShape& shape, const AcGePoint3d& point) {
 
 bool Overlaps(const PlanShape& a, const PlanShape& b, double tolerance) {
   if (tolerance > 0) return bg::distance(a.polygon, b.polygon) <= tolerance;
+  if (tolerance < 0 && a.rect && b.rect) {
+    const int quick = RectDeepOverlap(a.box, b.box, tolerance);
+    if (quick >= 0) return quick == 1;
+  }
   if (!bg::intersects(a.polygon, b.polygon)) return false;
   if (tolerance == 0) return true;
   const BMulti sa = Shrunk(a.polygon, -tolerance / 2), sb = Shrunk(b.polygon, -tolerance / 2);

@@ -26,6 +26,8 @@ using BBox = bg::model::box<BPoint>;
 struct PlanShape {
   BPolygon polygon;
   BBox box;
+  // The polygon is its box: an axis-parallel rectangle of positive area.
+  bool rect = false;
 };
 
 // The closed polyline as a polygon (arcs as chords of at most 2 degrees).

@@ -4,12 +4,15 @@
 
 #include <unordered_map>
 
+#include <boost/make_shared.hpp>
+
 #include "platform/acad/db/block_table.h"
 #include "suite/qzarxcore/CGUtilDb.h"
 #include "suite/qzarxcore/CQzAcDbOpenAction.h"
 #include "suite/qzentities/Qzentities.h"
 #include "suite/qzlogic/CRegistOpSingle.h"
 #include "suite/qzlogic/PlanShape.h"
+#include "suite/qzlogic/QzModelSnapshot.h"
 
 namespace {
 
@@ -34,6 +37,7 @@ void SLPubFun::AppendErrorInfo(std::vector<ErrorInfo>& dst, const std::vector<Er
 }
 
 void SLPubFun::GetAllCustomEnt(AcDbDatabase* db, AcArray<AcDbObjectId>& ids) {
+  if (const QzModelSnapshot* snap = QzModelSnapshot::Current(db)) return snap->Components(ids);
   ForEachEntity(db, [&](const AcDbObjectId& id, const AcDbEntity& e) {
     if (CQzAcEntity::cast(&e)) ids.append(id);
   });
@@ -44,6 +48,7 @@ void SLPubFun::GetObjsOfKey(int kind, AcArray<AcDbObjectId>& ids) { GetObjsOfKey
 void SLPubFun::GetObjsOfKey(AcDbDatabase* db, const std::vector<int>& kinds, AcArray<AcDbObjectId>& ids) {
   const std::vector<CGjOp*> ops = CRegistOpSingle::GetMe(kinds);
   if (ops.empty()) return;
+  if (const QzModelSnapshot* snap = QzModelSnapshot::Current(db); snap && snap->IdsOfOps(ops, ids)) return;
   ForEachEntity(db, [&](const AcDbObjectId& id, const AcDbEntity& e) {
     const CQzAcEntity* q = CQzAcEntity::cast(&e);
     if (!q) return;
@@ -58,6 +63,10 @@ void SLPubFun::GetObjsOfKey(AcDbDatabase* db, const std::vector<int>& kinds, AcA
 int SLPubFun::GetObjsOfKey(AcDbDatabase* db, const AcRxClass* cls, AcArray<AcDbObjectId>& ids) {
   if (cls == nullptr) return 0;
   int added = 0;
+  if (const QzModelSnapshot* snap = QzModelSnapshot::Current(db)) {
+    snap->IdsOfClass(cls, ids, added);
+    return added;
+  }
   ForEachEntity(db, [&](const AcDbObjectId& id, const AcDbEntity& e) {
     if (e.isKindOf(cls)) {
       ids.append(id);
@@ -68,6 +77,7 @@ int SLPubFun::GetObjsOfKey(AcDbDatabase* db, const AcRxClass* cls, AcArray<AcDbO
 }
 
 void SLPubFun::GetObjsOfComtype(AcDbDatabase* db, const std::vector<int>& types, AcArray<AcDbObjectId>& ids) {
+  if (const QzModelSnapshot* snap = QzModelSnapshot::Current(db)) return snap->IdsOfComTypes(types, ids);
   ForEachEntity(db, [&](const AcDbObjectId& id, const AcDbEntity& e) {
     const CQzAcEntity* q = CQzAcEntity::cast(&e);
     if (!q) return;
@@ -145,8 +155,9 @@ int SLPubFun::GetObjIn(const AcArray<AcDbObjectId>& a, const AcArray<AcDbObjectI
   map.RemoveAll();
   std::vector<AcDbObjectId> av(a.begin(), a.end()), bv(b.begin(), b.end());
   const std::vector<std::vector<int>> partners = qzplan::OverlapPairs(av, bv, tolerance);
+  map.Reserve(static_cast<int>(av.size()));
   for (std::size_t i = 0; i < av.size(); ++i) {
-    IdArrayPtr list(new AcArray<AcDbObjectId>());
+    IdArrayPtr list = boost::make_shared<AcArray<AcDbObjectId>>();
     for (int j : partners[i]) list->append(bv[static_cast<std::size_t>(j)]);
     map.Add(av[i], list);
   }

@@ -39,6 +39,7 @@ class CMapA2BArray {
       SetValueAt(i, value);
   }
   void RemoveAll() { items_.clear(); }
+  void Reserve(int n) { items_.reserve(n > 0 ? static_cast<std::size_t>(n) : 0); }
 
  private:
   std::vector<CMapItem<K, V>> items_;

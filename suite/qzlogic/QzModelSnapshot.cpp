@@ -1,0 +1,125 @@
+#include "suite/qzlogic/QzModelSnapshot.h"
+
+#include <algorithm>
+
+#include "platform/acad/db/block_table.h"
+#include "platform/acad/db/host_services.h"
+#include "suite/qzarxcore/CGUtilDb.h"
+#include "suite/qzarxcore/CQzAcDbOpenAction.h"
+#include "suite/qzentities/CQzAcEntity.h"
+#include "suite/qzlogic/CRegistOpSingle.h"
+
+namespace {
+
+thread_local const QzModelSnapshot* t_current = nullptr;
+
+AcDbDatabase* OrWorking(AcDbDatabase* db) { return db ? db : acdbHostApplicationServices()->workingDatabase(); }
+
+}  // namespace
+
+QzModelSnapshot::QzModelSnapshot(AcDbDatabase* db) : db_(OrWorking(db)) {
+  std::unique_ptr<AcDbBlockTableRecordIterator> it(CGUtilDb::GetModelSpaceRecordIterator(db_));
+  if (!it) return;
+  const std::vector<CGjOp*>& ops = CRegistOpSingle::All();
+  // Per entity class (a drawing has few): whether it is a component class
+  // and the operators whose class test it passes; then only their type
+  // tests remain per entity.
+  struct ClassInfo {
+    const AcRxClass* cls;
+    bool component;
+    std::uint64_t ops;
+  };
+  std::vector<ClassInfo> classes;
+  auto infoOf = [&](const AcRxClass* cls) -> const ClassInfo& {
+    for (const ClassInfo& c : classes)
+      if (c.cls == cls) return c;
+    ClassInfo c{cls, cls != nullptr && cls->isDerivedFrom(CQzAcEntity::desc()), 0};
+    for (std::size_t i = 0; c.component && i < ops.size() && i < 64; ++i)
+      if (ops[i]->AcceptsClass(cls)) c.ops |= std::uint64_t{1} << i;
+    classes.push_back(c);
+    return classes.back();
+  };
+  for (it->start(); !it->done(); it->step()) {
+    Entry e;
+    if (it->getEntityId(e.id) != Acad::eOk) continue;
+    CQzAcDbOpenAction open;
+    if (open.OpenEntity(e.id) != Acad::eOk) continue;
+    const AcDbEntity* ent = open.GetEntity();
+    e.cls = ent->isA();
+    const ClassInfo& info = infoOf(e.cls);
+    if (info.component) {
+      e.component = true;
+      e.comType = static_cast<const CQzAcEntity*>(ent)->GetComType();
+      for (std::uint64_t m = info.ops; m != 0; m &= m - 1) {
+        const int i = __builtin_ctzll(m);
+        if (ops[static_cast<std::size_t>(i)]->AcceptsType(e.comType)) e.ops |= std::uint64_t{1} << i;
+      }
+    }
+    entries_.push_back(e);
+  }
+}
+
+bool QzModelSnapshot::IdsOfOps(const std::vector<CGjOp*>& wanted, AcArray<AcDbObjectId>& ids) const {
+  const std::vector<CGjOp*>& all = CRegistOpSingle::All();
+  std::uint64_t mask = 0;
+  for (const CGjOp* op : wanted) {
+    const auto at = std::find(all.begin(), all.end(), op);
+    if (at == all.end() || at - all.begin() >= 64) return false;
+    mask |= std::uint64_t{1} << (at - all.begin());
+  }
+  for (const Entry& e : entries_)
+    if (e.ops & mask) ids.append(e.id);
+  return true;
+}
+
+void QzModelSnapshot::IdsOfClass(const AcRxClass* cls, AcArray<AcDbObjectId>& ids, int& added) const {
+  // Few classes, many entities: decide each class once.
+  std::vector<std::pair<const AcRxClass*, bool>> seen;
+  for (const Entry& e : entries_) {
+    auto at = std::find_if(seen.begin(), seen.end(), [&](const auto& s) { return s.first == e.cls; });
+    if (at == seen.end()) at = seen.insert(seen.end(), {e.cls, e.cls != nullptr && e.cls->isDerivedFrom(cls)});
+    if (at->second) {
+      ids.append(e.id);
+      ++added;
+    }
+  }
+}
+
+void QzModelSnapshot::IdsOfComTypes(const std::vector<int>& types, AcArray<AcDbObjectId>& ids) const {
+  if (types.empty()) return;
+  std::vector<int> sorted(types);
+  std::sort(sorted.begin(), sorted.end());
+  const long long lo = sorted.front(), hi = sorted.back();
+  // A table of the listed types when their range is small, else a search.
+  std::vector<bool> listed;
+  if (hi - lo < 65536) {
+    listed.assign(static_cast<std::size_t>(hi - lo + 1), false);
+    for (int t : sorted) listed[static_cast<std::size_t>(t - lo)] = true;
+  }
+  for (const Entry& e : entries_) {
+    if (!e.component || e.comType < lo || e.comType > hi) continue;
+    const bool hit = listed.empty() ? std::binary_search(sorted.begin(), sorted.end(), e.comType)
+                                    : listed[static_cast<std::size_t>(e.comType - lo)];
+    if (hit) ids.append(e.id);
+  }
+}
+
+void QzModelSnapshot::Components(AcArray<AcDbObjectId>& ids) const {
+  for (const Entry& e : entries_)
+    if (e.component) ids.append(e.id);
+}
+
+const QzModelSnapshot* QzModelSnapshot::Current(AcDbDatabase* db) {
+  if (t_current == nullptr) return nullptr;
+  return t_current->Database() == OrWorking(db) ? t_current : nullptr;
+}
+
+QzModelSnapshotScope::QzModelSnapshotScope(AcDbDatabase* db) : previous_(t_current) {
+  if (QzModelSnapshot::Current(db) != nullptr) return;
+  own_ = std::make_unique<QzModelSnapshot>(db);
+  t_current = own_.get();
+}
+
+QzModelSnapshotScope::~QzModelSnapshotScope() {
+  if (own_) t_current = previous_;
+}

@@ -1,0 +1,69 @@
+// One walk of a drawing's model space, kept for a run that only reads the
+// drawing (a check) and asks it many questions: the live entities in
+// drawing order with their class, component type and the operators
+// (CRegistOpSingle::All) that accept them.
+//
+// While a QzModelSnapshotScope lives, SLPubFun's queries by kind, class,
+// type and name answer from its snapshot instead of walking model space
+// again; the answers are the same as a walk's at the time the scope began.
+// The drawing must not change while the scope lives: hold one only around
+// code that reads. Scopes belong to the thread that made them; an inner
+// scope of the same drawing reuses the outer one's snapshot.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/acad/db/database.h"
+#include "platform/acad/db/object_id.h"
+#include "platform/acad/db/rx_class.h"
+#include "platform/collections/acarray.h"
+
+class CGjOp;
+
+class QzModelSnapshot {
+ public:
+  struct Entry {
+    AcDbObjectId id;
+    const AcRxClass* cls = nullptr;  // the entity's own class (isA)
+    int comType = 0;                 // component entities only, else 0
+    bool component = false;          // a CQzAcEntity
+    std::uint64_t ops = 0;           // bit i: CRegistOpSingle::All()[i] accepts it
+  };
+
+  // Walks db's model space (null: the working drawing) once.
+  explicit QzModelSnapshot(AcDbDatabase* db);
+
+  AcDbDatabase* Database() const { return db_; }
+  const std::vector<Entry>& Entries() const { return entries_; }
+
+  // The queries of SLPubFun, answered from the walk; false when the
+  // snapshot cannot answer (an operator outside the registry), and the
+  // caller walks the drawing itself.
+  bool IdsOfOps(const std::vector<CGjOp*>& ops, AcArray<AcDbObjectId>& ids) const;
+  void IdsOfClass(const AcRxClass* cls, AcArray<AcDbObjectId>& ids, int& added) const;
+  void IdsOfComTypes(const std::vector<int>& types, AcArray<AcDbObjectId>& ids) const;
+  void Components(AcArray<AcDbObjectId>& ids) const;
+
+  // The snapshot of the scope that this thread holds for db (null: the
+  // working drawing), or null when there is none.
+  static const QzModelSnapshot* Current(AcDbDatabase* db);
+
+ private:
+  AcDbDatabase* db_ = nullptr;
+  std::vector<Entry> entries_;
+};
+
+class QzModelSnapshotScope {
+ public:
+  // Takes a snapshot of db (null: the working drawing) unless this thread
+  // already holds one of it.
+  explicit QzModelSnapshotScope(AcDbDatabase* db = nullptr);
+  ~QzModelSnapshotScope();
+  QzModelSnapshotScope(const QzModelSnapshotScope&) = delete;
+  QzModelSnapshotScope& operator=(const QzModelSnapshotScope&) = delete;
+
+ private:
+  std::unique_ptr<QzModelSnapshot> own_;
+  const QzModelSnapshot* previous_ = nullptr;
+};
