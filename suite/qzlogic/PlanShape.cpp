@@ -8,17 +8,16 @@
 #include <optional>
 #include <unordered_map>
 
-#include <boost/geometry/index/rtree.hpp>
 
 #include "platform/acad/db/bulge.h"
 #include "suite/qzarxcore/CQzAcDbOpenAction.h"
 #include "suite/qzentities/CQzAcEntity.h"
+#include "suite/qzlogic/PlanBoxIndex.h"
 
 namespace qzplan {
 
 namespace {
 
-namespace bgi = boost::geometry::index;
 using BMulti = bg::model::multi_polygon<BPolygon>;
 constexpr double kPi = 3.14159265358979323846;
 
@@ -39,23 +38,113 @@ BMulti Shrunk(const BPolygon& p, double d) {
   return out;
 }
 
-// Shapes of a list, with shrunk forms made once and only when asked.
+// Whether a closed, corrected ring of four corners runs along the axes.
+bool IsAxisRect(const BPolygon& p, const BBox& box) {
+  const auto& r = p.outer();
+  if (r.size() != 5 || !p.inners().empty()) return false;
+  if (!(box.max_corner().x() > box.min_corner().x() && box.max_corner().y() > box.min_corner().y())) return false;
+  for (std::size_t k = 0; k + 1 < r.size(); ++k) {
+    const bool vertical = r[k].x() == r[k + 1].x(), horizontal = r[k].y() == r[k + 1].y();
+    if (vertical == horizontal) return false;  // a slanted or a zero-length side
+  }
+  return true;
+}
+
+// What the index needs of an entity's plan: its box, and whether it is an
+// axis rectangle (then the box is the shape). The polygon is made here only
+// when arcs shape the box; otherwise later, and only if a test needs it.
+bool BoxOf(const AcDbObjectId& id, BBox& box, bool& rect, std::optional<BPolygon>& polygon) {
+  CQzAcDbOpenAction open;
+  if (open.OpenEntity(id) != Acad::eOk) return false;
+  const AcDbEntity* e = open.GetEntity();
+  thread_local AcDbPolyline outline;
+  outline.reset(false, 0);
+  const CQzAcEntity* q = CQzAcEntity::cast(e);
+  if (q == nullptr || !q->GetBound(outline) || outline.numVerts() < 3) {
+    AcDbExtents ext;
+    if (e->getGeomExtents(ext) != Acad::eOk || !ext.isValid()) return false;
+    const AcGePoint3d lo = ext.minPoint(), hi = ext.maxPoint();
+    for (double v : {lo.x, lo.y, hi.x, hi.y})
+      if (!std::isfinite(v)) return false;
+    box = BBox(BPoint(lo.x, lo.y), BPoint(hi.x, hi.y));
+    rect = hi.x > lo.x && hi.y > lo.y;
+    return true;
+  }
+  const unsigned int n = outline.numVerts();
+  bool arcs = false;
+  for (unsigned int i = 0; i < n && !arcs; ++i) {
+    double b = 0;
+    outline.getBulgeAt(i, b);
+    arcs = b != 0.0;
+  }
+  if (arcs) {
+    polygon = PolygonOf(outline);
+    for (const BPoint& p : polygon->outer())
+      if (!std::isfinite(p.x()) || !std::isfinite(p.y())) return false;
+    bg::envelope(*polygon, box);
+    rect = IsAxisRect(*polygon, box);
+    return true;
+  }
+  // Straight sides: the polygon's points are the outline's, so is its box.
+  AcGePoint2d p;
+  outline.getPointAt(0, p);
+  double lx = p.x, ly = p.y, hx = p.x, hy = p.y;
+  bool axis = n == 4;
+  for (unsigned int i = 0; i < n; ++i) {
+    outline.getPointAt(i, p);
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+    lx = std::min(lx, p.x);
+    ly = std::min(ly, p.y);
+    hx = std::max(hx, p.x);
+    hy = std::max(hy, p.y);
+    if (axis) {
+      AcGePoint2d next;
+      outline.getPointAt((i + 1) % n, next);
+      axis = (p.x == next.x) != (p.y == next.y);
+    }
+  }
+  box = BBox(BPoint(lx, ly), BPoint(hx, hy));
+  rect = axis && hx > lx && hy > ly;
+  return true;
+}
+
+// The plans of a list: boxes made at once, polygons and their shrunk forms
+// once and only when a test asks for them.
 class ShapeCache {
  public:
-  ShapeCache(const std::vector<AcDbObjectId>& ids) : shapes_(ids.size()), ok_(ids.size(), false) {
-    for (std::size_t i = 0; i < ids.size(); ++i) ok_[i] = ShapeOf(ids[i], shapes_[i]);
+  explicit ShapeCache(const std::vector<AcDbObjectId>& ids)
+      : ids_(ids), boxes_(ids.size()), ok_(ids.size(), 0), rect_(ids.size(), 0) {
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      std::optional<BPolygon> polygon;
+      bool rect = false;
+      ok_[i] = BoxOf(ids[i], boxes_[i], rect, polygon);
+      rect_[i] = rect;
+      if (polygon) polygons_.emplace(i, std::move(*polygon));
+    }
   }
-  bool ok(std::size_t i) const { return ok_[i]; }
-  const PlanShape& at(std::size_t i) const { return shapes_[i]; }
+  bool ok(std::size_t i) const { return ok_[i] != 0; }
+  bool rect(std::size_t i) const { return rect_[i] != 0; }
+  const BBox& box(std::size_t i) const { return boxes_[i]; }
+  const BPolygon& polygon(std::size_t i) {
+    auto it = polygons_.find(i);
+    if (it == polygons_.end()) {
+      PlanShape shape;
+      if (!ShapeOf(ids_[i], shape)) shape.polygon = BPolygon();
+      it = polygons_.emplace(i, std::move(shape.polygon)).first;
+    }
+    return it->second;
+  }
   const BMulti& shrunk(std::size_t i, double d) {
     auto it = shrunk_.find(i);
-    if (it == shrunk_.end()) it = shrunk_.emplace(i, Shrunk(shapes_[i].polygon, d)).first;
+    if (it == shrunk_.end()) it = shrunk_.emplace(i, Shrunk(polygon(i), d)).first;
     return it->second;
   }
 
  private:
-  std::vector<PlanShape> shapes_;
-  std::vector<bool> ok_;
+  const std::vector<AcDbObjectId>& ids_;
+  std::vector<BBox> boxes_;
+  std::vector<char> ok_, rect_;
+  std::unordered_map<std::size_t, BPolygon> polygons_;
   std::unordered_map<std::size_t, BMulti> shrunk_;
 };
 
@@ -82,31 +171,17 @@ int RectDeepOverlap(const BBox& a, const BBox& b, double tolerance) {
 }
 
 bool ExactOverlap(ShapeCache& ca, std::size_t i, ShapeCache& cb, std::size_t j, double tolerance) {
-  const PlanShape& a = ca.at(i);
-  const PlanShape& b = cb.at(j);
-  if (tolerance > 0) return bg::distance(a.polygon, b.polygon) <= tolerance;
-  if (tolerance < 0 && a.rect && b.rect) {
-    const int quick = RectDeepOverlap(a.box, b.box, tolerance);
+  if (tolerance > 0) return bg::distance(ca.polygon(i), cb.polygon(j)) <= tolerance;
+  if (tolerance < 0 && ca.rect(i) && cb.rect(j)) {
+    const int quick = RectDeepOverlap(ca.box(i), cb.box(j), tolerance);
     if (quick >= 0) return quick == 1;
   }
-  if (!bg::intersects(a.polygon, b.polygon)) return false;
+  if (!bg::intersects(ca.polygon(i), cb.polygon(j))) return false;
   if (tolerance == 0) return true;
   const double d = -tolerance / 2;
   const BMulti& sa = ca.shrunk(i, d);
   const BMulti& sb = cb.shrunk(j, d);
   return !sa.empty() && !sb.empty() && bg::intersects(sa, sb);
-}
-
-// Whether a closed, corrected ring of four corners runs along the axes.
-bool IsAxisRect(const BPolygon& p, const BBox& box) {
-  const auto& r = p.outer();
-  if (r.size() != 5 || !p.inners().empty()) return false;
-  if (!(box.max_corner().x() > box.min_corner().x() && box.max_corner().y() > box.min_corner().y())) return false;
-  for (std::size_t k = 0; k + 1 < r.size(); ++k) {
-    const bool vertical = r[k].x() == r[k + 1].x(), horizontal = r[k].y() == r[k + 1].y();
-    if (vertical == horizontal) return false;  // a slanted or a zero-length side
-  }
-  return true;
 }
 
 }  // namespace
@@ -182,22 +257,25 @@ std::vector<std::vector<int>> OverlapPairs(const std::vector<AcDbObjectId>& a, c
   std::optional<ShapeCache> caOwn;
   if (!same) caOwn.emplace(a);
   ShapeCache& ca = same ? cb : *caOwn;
-  using Value = std::pair<BBox, int>;
-  std::vector<Value> values;
+  std::vector<BBox> boxes;
+  std::vector<int> which;
   const double grow = tolerance > 0 ? tolerance : 0.0;
   for (std::size_t j = 0; j < b.size(); ++j)
-    if (cb.ok(j)) values.emplace_back(Grown(cb.at(j).box, grow), static_cast<int>(j));
-  const bgi::rtree<Value, bgi::quadratic<16>> tree(values.begin(), values.end());
-  std::vector<Value> hits;
+    if (cb.ok(j)) {
+      boxes.push_back(Grown(cb.box(j), grow));
+      which.push_back(static_cast<int>(j));
+    }
+  const PlanBoxIndex index(std::move(boxes), std::move(which));
+  std::vector<int> hits;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (!ca.ok(i)) continue;
     hits.clear();
-    tree.query(bgi::intersects(ca.at(i).box), std::back_inserter(hits));
+    index.Query(ca.box(i), hits);
     std::vector<int> js;
-    for (const Value& v : hits) {
-      const std::size_t j = static_cast<std::size_t>(v.second);
+    for (int hit : hits) {
+      const std::size_t j = static_cast<std::size_t>(hit);
       if (b[j] == a[i]) continue;
-      if (ExactOverlap(ca, i, cb, j, tolerance)) js.push_back(v.second);
+      if (ExactOverlap(ca, i, cb, j, tolerance)) js.push_back(hit);
     }
     std::sort(js.begin(), js.end());
     out[i] = std::move(js);
@@ -214,7 +292,7 @@ std::vector<std::vector<int>> OverlapPairsAllPairs(const std::vector<AcDbObjectI
     if (!ca.ok(i)) continue;
     for (std::size_t j = 0; j < b.size(); ++j) {
       if (!cb.ok(j) || b[j] == a[i]) continue;
-      if (!bg::intersects(ca.at(i).box, Grown(cb.at(j).box, grow))) continue;
+      if (!bg::intersects(ca.box(i), Grown(cb.box(j), grow))) continue;
       if (ExactOverlap(ca, i, cb, j, tolerance)) out[i].push_back(static_cast<int>(j));
     }
   }

@@ -1,0 +1,176 @@
+#include "suite/qzlogic/PlanBoxIndex.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <boost/geometry/index/rtree.hpp>
+#include <boost/iterator/function_output_iterator.hpp>
+
+namespace qzplan {
+
+namespace bgi = boost::geometry::index;
+
+namespace {
+
+// A box of more cells than this is kept out of the grid.
+constexpr std::int64_t kMaxCells = 16;
+// Cells per axis at most, so that cell numbers stay small.
+constexpr double kMaxCellsPerAxis = 1 << 20;
+
+// Spreads the bits of a cell key over the table.
+std::uint64_t Mix(std::uint64_t x) {
+  x ^= x >> 33;
+  x *= 0xff51afd7ed558ccdull;
+  x ^= x >> 33;
+  return x;
+}
+
+bool Meet(const BBox& a, const BBox& b) {
+  return !(a.min_corner().x() > b.max_corner().x() || b.min_corner().x() > a.max_corner().x() ||
+           a.min_corner().y() > b.max_corner().y() || b.min_corner().y() > a.max_corner().y());
+}
+
+}  // namespace
+
+struct PlanBoxIndex::Tree {
+  using Value = std::pair<BBox, int>;
+  explicit Tree(const std::vector<Value>& values) : rtree(values.begin(), values.end()) {}
+  bgi::rtree<Value, bgi::quadratic<16>> rtree;
+};
+
+PlanBoxIndex::PlanBoxIndex(std::vector<BBox> boxes, std::vector<int> ids)
+    : boxes_(std::move(boxes)), ids_(std::move(ids)) {
+  const std::size_t n = boxes_.size();
+  if (n == 0) return;
+  // Cell size: the median of the boxes' larger sides, no smaller than the
+  // extent allows for.
+  std::vector<double> sides(n);
+  double lx = boxes_[0].min_corner().x(), ly = boxes_[0].min_corner().y();
+  double hx = boxes_[0].max_corner().x(), hy = boxes_[0].max_corner().y();
+  for (std::size_t k = 0; k < n; ++k) {
+    const BBox& b = boxes_[k];
+    sides[k] = std::max(b.max_corner().x() - b.min_corner().x(), b.max_corner().y() - b.min_corner().y());
+    lx = std::min(lx, b.min_corner().x());
+    ly = std::min(ly, b.min_corner().y());
+    hx = std::max(hx, b.max_corner().x());
+    hy = std::max(hy, b.max_corner().y());
+  }
+  std::nth_element(sides.begin(), sides.begin() + static_cast<std::ptrdiff_t>(n / 2), sides.end());
+  double cell = 2 * sides[n / 2];
+  cell = std::max({cell, (hx - lx) / kMaxCellsPerAxis, (hy - ly) / kMaxCellsPerAxis});
+  if (!(cell > 0) || !std::isfinite(cell)) cell = 1.0;
+  origin_x_ = lx;
+  origin_y_ = ly;
+  inverse_ = 1.0 / cell;
+
+  std::vector<Tree::Value> large;
+  std::vector<std::size_t> gridded;
+  gridded.reserve(n);
+  first_x_.assign(n, 0);
+  first_y_.assign(n, 0);
+  std::size_t entries = 0;
+  for (std::size_t k = 0; k < n; ++k) {
+    const CellRange r = CellsOf(boxes_[k]);
+    const std::int64_t cells = (r.x1 - r.x0 + 1) * (r.y1 - r.y0 + 1);
+    if (cells > kMaxCells) {
+      large.emplace_back(boxes_[k], static_cast<int>(k));
+      continue;
+    }
+    first_x_[k] = r.x0;
+    first_y_[k] = r.y0;
+    gridded.push_back(k);
+    entries += static_cast<std::size_t>(cells);
+  }
+  // Too uneven for a grid: the tree takes every box.
+  if (large.size() * 8 > n) {
+    large.clear();
+    for (std::size_t k = 0; k < n; ++k) large.emplace_back(boxes_[k], static_cast<int>(k));
+    gridded.clear();
+    entries = 0;
+  }
+  if (!large.empty()) tree_ = std::make_unique<Tree>(large);
+  if (gridded.empty()) return;
+
+  std::size_t capacity = 16;
+  while (capacity * 3 < entries * 4) capacity <<= 1;
+  mask_ = capacity - 1;
+  keys_.assign(capacity, 0);
+  heads_.assign(capacity, -1);
+  next_.reserve(entries);
+  entry_box_.reserve(entries);
+  for (std::size_t k : gridded) {
+    const CellRange r = CellsOf(boxes_[k]);
+    for (std::int64_t x = r.x0; x <= r.x1; ++x)
+      for (std::int64_t y = r.y0; y <= r.y1; ++y) {
+        const std::uint64_t key = KeyOf(x, y);
+        std::uint64_t slot = Slot(key);
+        while (heads_[slot] != -1 && keys_[slot] != key) slot = (slot + 1) & mask_;
+        keys_[slot] = key;
+        next_.push_back(heads_[slot]);
+        entry_box_.push_back(static_cast<int>(k));
+        heads_[slot] = static_cast<int>(next_.size() - 1);
+      }
+  }
+}
+
+PlanBoxIndex::~PlanBoxIndex() = default;
+
+PlanBoxIndex::CellRange PlanBoxIndex::CellsOf(const BBox& b) const {
+  auto at = [&](double v, double o) {
+    const double c = std::floor((v - o) * inverse_);
+    // Outside the indexed extent (a query box): clamp; no box lies there.
+    return static_cast<std::int64_t>(std::clamp(c, -1.0, kMaxCellsPerAxis + 1.0));
+  };
+  return {at(b.min_corner().x(), origin_x_), at(b.min_corner().y(), origin_y_), at(b.max_corner().x(), origin_x_),
+          at(b.max_corner().y(), origin_y_)};
+}
+
+std::uint64_t PlanBoxIndex::KeyOf(std::int64_t x, std::int64_t y) {
+  return (static_cast<std::uint64_t>(x + 2) << 32) | static_cast<std::uint32_t>(y + 2);
+}
+
+std::uint64_t PlanBoxIndex::Slot(std::uint64_t key) const { return Mix(key) & mask_; }
+
+std::int64_t PlanBoxIndex::Find(std::uint64_t key) const {
+  std::uint64_t slot = Slot(key);
+  while (heads_[slot] != -1) {
+    if (keys_[slot] == key) return static_cast<std::int64_t>(slot);
+    slot = (slot + 1) & mask_;
+  }
+  return -1;
+}
+
+void PlanBoxIndex::Query(const BBox& q, std::vector<int>& hits) const {
+  if (tree_) {
+    tree_->rtree.query(bgi::intersects(q), boost::make_function_output_iterator([&](const Tree::Value& v) {
+                         hits.push_back(ids_[static_cast<std::size_t>(v.second)]);
+                       }));
+  }
+  if (heads_.empty()) return;
+  const CellRange r = CellsOf(q);
+  // A query far larger than the grid's boxes: walk the boxes, not the cells.
+  if ((r.x1 - r.x0 + 1) * (r.y1 - r.y0 + 1) > static_cast<std::int64_t>(next_.size())) {
+    for (std::size_t e = 0; e < entry_box_.size(); ++e) {
+      const std::size_t k = static_cast<std::size_t>(entry_box_[e]);
+      // Each box once: at the entry of its first cell.
+      if (e > 0 && entry_box_[e - 1] == entry_box_[e]) continue;
+      if (Meet(boxes_[k], q)) hits.push_back(ids_[k]);
+    }
+    return;
+  }
+  for (std::int64_t x = r.x0; x <= r.x1; ++x)
+    for (std::int64_t y = r.y0; y <= r.y1; ++y) {
+      const std::int64_t slot = Find(KeyOf(x, y));
+      if (slot < 0) continue;
+      for (int e = heads_[static_cast<std::size_t>(slot)]; e != -1; e = next_[static_cast<std::size_t>(e)]) {
+        const std::size_t k = static_cast<std::size_t>(entry_box_[static_cast<std::size_t>(e)]);
+        if (!Meet(boxes_[k], q)) continue;
+        // A box in several cells is reported at the first cell it shares
+        // with the query.
+        if (std::max(first_x_[k], r.x0) != x || std::max(first_y_[k], r.y0) != y) continue;
+        hits.push_back(ids_[k]);
+      }
+    }
+}
+
+}  // namespace qzplan
