@@ -72,4 +72,6 @@ class CCheck {
 
  private:
   CCheck() = default;
+  // FindLineRepeat's walk over entities the operator is known to accept.
+  void FindLineRepeatOfValid(CGjOp* op, const AcArray<AcDbObjectId>& valid, ErrList& found);
 };

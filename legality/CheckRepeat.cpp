@@ -39,12 +39,6 @@ void Pair(ErrList& found, const AcDbObjectId& a, const AcDbObjectId& b) {
   found.push_back(e);
 }
 
-int TypeOf(const AcDbObjectId& id) {
-  int t = 0;
-  SLPubFun::GetComTypeFromObjId(id, t);
-  return t;
-}
-
 }  // namespace
 
 void CCheck::BeginRepeatStep(CProgressDlg_Control* progress, CGjOp* op, CGjBgCmp** cmp) {
@@ -81,6 +75,10 @@ void CCheck::FindLineRepeat(CGjOp* op, const AcArray<AcDbObjectId>& ids, ErrList
   AcArray<AcDbObjectId> valid;
   for (const AcDbObjectId& id : ids)
     if (op->ValideOperate(id)) valid.append(id);
+  FindLineRepeatOfValid(op, valid, found);
+}
+
+void CCheck::FindLineRepeatOfValid(CGjOp* op, const AcArray<AcDbObjectId>& valid, ErrList& found) {
   CIdMap map;
   SLPubFun::GetObjIn(valid, map, -1);
   QzHandledIds handled(map);
@@ -106,16 +104,18 @@ void CCheck::FindLineRepeat(CGjOp* op, const AcArray<AcDbObjectId>& ids, ErrList
 
 void CCheck::FindLineRepeatOfOp(CGjOp* op, ErrList& found, int rebarMode) {
   AcArray<AcDbObjectId> ids, kept;
-  SLPubFun::GetObjsOfKey(op->GetKind(), ids);
-  for (const AcDbObjectId& id : ids) {
+  std::vector<int> types;
+  SLPubFun::GetObjsOfKey(op->GetKind(), ids, types);
+  for (int i = 0; i < ids.length(); ++i) {
     if (rebarMode == 1) {
-      const int t = TypeOf(id);
+      const int t = types[static_cast<std::size_t>(i)];
       if (op->GetKind() == 0 && (t == 307 || t == 309)) continue;
       if (op->GetKind() == 3 && t == 502) continue;
     }
-    kept.append(id);
+    kept.append(ids[i]);
   }
-  FindLineRepeat(op, kept, found);
+  // The kind's own entities, which its operator accepts by definition.
+  FindLineRepeatOfValid(op, kept, found);
 }
 
 void CCheck::FindLineRepeatOfComTypes(const std::vector<int>& types, ErrList& found) {
@@ -143,11 +143,13 @@ void CCheck::CheckLineRepeat(CProgressDlg_Control* progress, const std::vector<i
 
 void CCheck::FindRepeatByBg(CGjOp* op, CGjBgCmp* cmp, ErrList& found, int rebarMode) {
   AcArray<AcDbObjectId> ids;
-  SLPubFun::GetObjsOfKey(op->GetKind(), ids);
+  std::vector<int> types;
+  SLPubFun::GetObjsOfKey(op->GetKind(), ids, types);
   if (ids.length() == 0 || cmp == nullptr) return;
   std::vector<AcArray<AcDbObjectId>> groups(1);
-  for (const AcDbObjectId& id : ids) {
-    const int t = TypeOf(id);
+  for (int i = 0; i < ids.length(); ++i) {
+    const AcDbObjectId& id = ids[i];
+    const int t = types[static_cast<std::size_t>(i)];
     if (rebarMode == 1) {
       if (t == 505 || t == 506 || t == 513 || t == 508 || t == 204) continue;
       groups[0].append(id);

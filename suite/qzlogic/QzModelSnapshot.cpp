@@ -21,11 +21,12 @@ QzModelSnapshot::QzModelSnapshot(AcDbDatabase* db) : db_(OrWorking(db)) {
   std::unique_ptr<AcDbBlockTableRecordIterator> it(CGUtilDb::GetModelSpaceRecordIterator(db_));
   if (!it) return;
   const std::vector<CGjOp*>& ops = CRegistOpSingle::All();
-  // Per entity class (a drawing has few): whether it is a component class
-  // and the operators whose class test it passes; then only their type
-  // tests remain per entity.
+  // Per class of object (a drawing has few): whether it is an entity, a
+  // component entity, and the operators whose class test it passes; then
+  // only their type tests remain per entity.
   struct ClassInfo {
     const AcRxClass* cls;
+    bool entity;
     bool component;
     std::uint64_t ops;
   };
@@ -33,23 +34,27 @@ QzModelSnapshot::QzModelSnapshot(AcDbDatabase* db) : db_(OrWorking(db)) {
   auto infoOf = [&](const AcRxClass* cls) -> const ClassInfo& {
     for (const ClassInfo& c : classes)
       if (c.cls == cls) return c;
-    ClassInfo c{cls, cls != nullptr && cls->isDerivedFrom(CQzAcEntity::desc()), 0};
+    ClassInfo c{cls, cls != nullptr && cls->isDerivedFrom(AcDbEntity::desc()),
+                cls != nullptr && cls->isDerivedFrom(CQzAcEntity::desc()), 0};
     for (std::size_t i = 0; c.component && i < ops.size() && i < 64; ++i)
       if (ops[i]->AcceptsClass(cls)) c.ops |= std::uint64_t{1} << i;
     classes.push_back(c);
     return classes.back();
   };
+  entries_.reserve(static_cast<std::size_t>(std::max(0, db_->approxNumObjects())));
   for (it->start(); !it->done(); it->step()) {
     Entry e;
     if (it->getEntityId(e.id) != Acad::eOk) continue;
+    // Opened as any object; the class table tells entities apart.
     CQzAcDbOpenAction open;
-    if (open.OpenEntity(e.id) != Acad::eOk) continue;
-    const AcDbEntity* ent = open.GetEntity();
-    e.cls = ent->isA();
+    if (open.OpenObject(e.id, nullptr) != Acad::eOk) continue;
+    const AcDbObject* obj = open.GetObject();
+    e.cls = obj->isA();
     const ClassInfo& info = infoOf(e.cls);
+    if (!info.entity) continue;
     if (info.component) {
       e.component = true;
-      e.comType = static_cast<const CQzAcEntity*>(ent)->GetComType();
+      e.comType = static_cast<const CQzAcEntity*>(obj)->GetComType();
       for (std::uint64_t m = info.ops; m != 0; m &= m - 1) {
         const int i = __builtin_ctzll(m);
         if (ops[static_cast<std::size_t>(i)]->AcceptsType(e.comType)) e.ops |= std::uint64_t{1} << i;
@@ -59,7 +64,8 @@ QzModelSnapshot::QzModelSnapshot(AcDbDatabase* db) : db_(OrWorking(db)) {
   }
 }
 
-bool QzModelSnapshot::IdsOfOps(const std::vector<CGjOp*>& wanted, AcArray<AcDbObjectId>& ids) const {
+bool QzModelSnapshot::IdsOfOps(const std::vector<CGjOp*>& wanted, AcArray<AcDbObjectId>& ids,
+                               std::vector<int>* types) const {
   const std::vector<CGjOp*>& all = CRegistOpSingle::All();
   std::uint64_t mask = 0;
   for (const CGjOp* op : wanted) {
@@ -68,7 +74,10 @@ bool QzModelSnapshot::IdsOfOps(const std::vector<CGjOp*>& wanted, AcArray<AcDbOb
     mask |= std::uint64_t{1} << (at - all.begin());
   }
   for (const Entry& e : entries_)
-    if (e.ops & mask) ids.append(e.id);
+    if (e.ops & mask) {
+      ids.append(e.id);
+      if (types) types->push_back(e.comType);
+    }
   return true;
 }
 

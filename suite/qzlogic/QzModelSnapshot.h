@@ -40,7 +40,8 @@ class QzModelSnapshot {
   // The queries of SLPubFun, answered from the walk; false when the
   // snapshot cannot answer (an operator outside the registry), and the
   // caller walks the drawing itself.
-  bool IdsOfOps(const std::vector<CGjOp*>& ops, AcArray<AcDbObjectId>& ids) const;
+  // types, when given, gets each entity's own component type.
+  bool IdsOfOps(const std::vector<CGjOp*>& ops, AcArray<AcDbObjectId>& ids, std::vector<int>* types = nullptr) const;
   void IdsOfClass(const AcRxClass* cls, AcArray<AcDbObjectId>& ids, int& added) const;
   void IdsOfComTypes(const std::vector<int>& types, AcArray<AcDbObjectId>& ids) const;
   void Components(AcArray<AcDbObjectId>& ids) const;

@@ -45,6 +45,20 @@ void SLPubFun::GetAllCustomEnt(AcDbDatabase* db, AcArray<AcDbObjectId>& ids) {
 
 void SLPubFun::GetObjsOfKey(int kind, AcArray<AcDbObjectId>& ids) { GetObjsOfKey(nullptr, std::vector<int>{kind}, ids); }
 
+void SLPubFun::GetObjsOfKey(int kind, AcArray<AcDbObjectId>& ids, std::vector<int>& comTypes) {
+  const std::vector<CGjOp*> ops = CRegistOpSingle::GetMe(std::vector<int>{kind});
+  if (ops.empty()) return;
+  if (const QzModelSnapshot* snap = QzModelSnapshot::Current(nullptr); snap && snap->IdsOfOps(ops, ids, &comTypes))
+    return;
+  ForEachEntity(nullptr, [&](const AcDbObjectId& id, const AcDbEntity& e) {
+    const CQzAcEntity* q = CQzAcEntity::cast(&e);
+    if (q && ops.front()->Accepts(*q)) {
+      ids.append(id);
+      comTypes.push_back(q->GetComType());
+    }
+  });
+}
+
 void SLPubFun::GetObjsOfKey(AcDbDatabase* db, const std::vector<int>& kinds, AcArray<AcDbObjectId>& ids) {
   const std::vector<CGjOp*> ops = CRegistOpSingle::GetMe(kinds);
   if (ops.empty()) return;
@@ -155,11 +169,14 @@ int SLPubFun::GetObjIn(const AcArray<AcDbObjectId>& a, const AcArray<AcDbObjectI
   map.RemoveAll();
   std::vector<AcDbObjectId> av(a.begin(), a.end()), bv(b.begin(), b.end());
   const std::vector<std::vector<int>> partners = qzplan::OverlapPairs(av, bv, tolerance);
+  // Every key's list in one block: a list per key without an allocation
+  // per key; each pointer still owns the block, and the lists are apart.
+  const auto block = boost::make_shared<std::vector<AcArray<AcDbObjectId>>>(av.size());
   map.Reserve(static_cast<int>(av.size()));
   for (std::size_t i = 0; i < av.size(); ++i) {
-    IdArrayPtr list = boost::make_shared<AcArray<AcDbObjectId>>();
-    for (int j : partners[i]) list->append(bv[static_cast<std::size_t>(j)]);
-    map.Add(av[i], list);
+    AcArray<AcDbObjectId>& list = (*block)[i];
+    for (int j : partners[i]) list.append(bv[static_cast<std::size_t>(j)]);
+    map.Add(av[i], IdArrayPtr(block, &list));
   }
   return 1;
 }

@@ -44,6 +44,8 @@ class SLPubFun {
   static void GetAllCustomEnt(AcDbDatabase* db, AcArray<AcDbObjectId>& ids);
   // The entities of one operator kind (several kinds: in drawing order).
   static void GetObjsOfKey(int kind, AcArray<AcDbObjectId>& ids);
+  // The same, with each entity's own component type (GetComTypeFromObjId).
+  static void GetObjsOfKey(int kind, AcArray<AcDbObjectId>& ids, std::vector<int>& comTypes);
   static void GetObjsOfKey(AcDbDatabase* db, const std::vector<int>& kinds, AcArray<AcDbObjectId>& ids);
   // Appends the live entities that are a kind of cls; the number appended.
   static int GetObjsOfKey(AcDbDatabase* db, const AcRxClass* cls, AcArray<AcDbObjectId>& ids);
