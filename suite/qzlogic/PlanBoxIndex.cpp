@@ -38,18 +38,18 @@ struct PlanBoxIndex::Tree {
   bgi::rtree<Value, bgi::quadratic<16>> rtree;
 };
 
-PlanBoxIndex::PlanBoxIndex(std::vector<BBox> boxes, std::vector<int> ids)
-    : boxes_(std::move(boxes)), ids_(std::move(ids)) {
-  const std::size_t n = boxes_.size();
+PlanBoxIndex::PlanBoxIndex(const std::vector<BBox>& boxes, const std::vector<int>& which, double grow)
+    : boxes_(boxes), grow_(grow) {
+  const std::size_t n = which.size();
   if (n == 0) return;
-  // Cell size: the median of the boxes' larger sides, no smaller than the
-  // extent allows for.
+  // Cell size: twice the median of the boxes' larger sides, no smaller
+  // than the extent allows for.
   std::vector<double> sides(n);
-  double lx = boxes_[0].min_corner().x(), ly = boxes_[0].min_corner().y();
-  double hx = boxes_[0].max_corner().x(), hy = boxes_[0].max_corner().y();
-  for (std::size_t k = 0; k < n; ++k) {
-    const BBox& b = boxes_[k];
-    sides[k] = std::max(b.max_corner().x() - b.min_corner().x(), b.max_corner().y() - b.min_corner().y());
+  const BBox b0 = BoxAt(which[0]);
+  double lx = b0.min_corner().x(), ly = b0.min_corner().y(), hx = b0.max_corner().x(), hy = b0.max_corner().y();
+  for (std::size_t i = 0; i < n; ++i) {
+    const BBox b = BoxAt(which[i]);
+    sides[i] = std::max(b.max_corner().x() - b.min_corner().x(), b.max_corner().y() - b.min_corner().y());
     lx = std::min(lx, b.min_corner().x());
     ly = std::min(ly, b.min_corner().y());
     hx = std::max(hx, b.max_corner().x());
@@ -64,32 +64,31 @@ PlanBoxIndex::PlanBoxIndex(std::vector<BBox> boxes, std::vector<int> ids)
   inverse_ = 1.0 / cell;
 
   std::vector<Tree::Value> large;
-  std::vector<std::size_t> gridded;
-  gridded.reserve(n);
-  first_x_.assign(n, 0);
-  first_y_.assign(n, 0);
+  gridded_.reserve(n);
+  first_x_.assign(boxes_.size(), 0);
+  first_y_.assign(boxes_.size(), 0);
   std::size_t entries = 0;
-  for (std::size_t k = 0; k < n; ++k) {
-    const CellRange r = CellsOf(boxes_[k]);
+  for (int k : which) {
+    const CellRange r = CellsOf(BoxAt(k));
     const std::int64_t cells = (r.x1 - r.x0 + 1) * (r.y1 - r.y0 + 1);
     if (cells > kMaxCells) {
-      large.emplace_back(boxes_[k], static_cast<int>(k));
+      large.emplace_back(BoxAt(k), k);
       continue;
     }
-    first_x_[k] = r.x0;
-    first_y_[k] = r.y0;
-    gridded.push_back(k);
+    first_x_[static_cast<std::size_t>(k)] = static_cast<std::int32_t>(r.x0);
+    first_y_[static_cast<std::size_t>(k)] = static_cast<std::int32_t>(r.y0);
+    gridded_.push_back(k);
     entries += static_cast<std::size_t>(cells);
   }
   // Too uneven for a grid: the tree takes every box.
   if (large.size() * 8 > n) {
     large.clear();
-    for (std::size_t k = 0; k < n; ++k) large.emplace_back(boxes_[k], static_cast<int>(k));
-    gridded.clear();
+    for (int k : which) large.emplace_back(BoxAt(k), k);
+    gridded_.clear();
     entries = 0;
   }
   if (!large.empty()) tree_ = std::make_unique<Tree>(large);
-  if (gridded.empty()) return;
+  if (gridded_.empty()) return;
 
   std::size_t capacity = 16;
   while (capacity * 3 < entries * 4) capacity <<= 1;
@@ -98,8 +97,8 @@ PlanBoxIndex::PlanBoxIndex(std::vector<BBox> boxes, std::vector<int> ids)
   heads_.assign(capacity, -1);
   next_.reserve(entries);
   entry_box_.reserve(entries);
-  for (std::size_t k : gridded) {
-    const CellRange r = CellsOf(boxes_[k]);
+  for (int k : gridded_) {
+    const CellRange r = CellsOf(BoxAt(k));
     for (std::int64_t x = r.x0; x <= r.x1; ++x)
       for (std::int64_t y = r.y0; y <= r.y1; ++y) {
         const std::uint64_t key = KeyOf(x, y);
@@ -107,10 +106,17 @@ PlanBoxIndex::PlanBoxIndex(std::vector<BBox> boxes, std::vector<int> ids)
         while (heads_[slot] != -1 && keys_[slot] != key) slot = (slot + 1) & mask_;
         keys_[slot] = key;
         next_.push_back(heads_[slot]);
-        entry_box_.push_back(static_cast<int>(k));
+        entry_box_.push_back(k);
         heads_[slot] = static_cast<int>(next_.size() - 1);
       }
   }
+}
+
+BBox PlanBoxIndex::BoxAt(int k) const {
+  const BBox& b = boxes_[static_cast<std::size_t>(k)];
+  if (grow_ == 0) return b;
+  return BBox(BPoint(b.min_corner().x() - grow_, b.min_corner().y() - grow_),
+              BPoint(b.max_corner().x() + grow_, b.max_corner().y() + grow_));
 }
 
 PlanBoxIndex::~PlanBoxIndex() = default;
@@ -142,20 +148,15 @@ std::int64_t PlanBoxIndex::Find(std::uint64_t key) const {
 
 void PlanBoxIndex::Query(const BBox& q, std::vector<int>& hits) const {
   if (tree_) {
-    tree_->rtree.query(bgi::intersects(q), boost::make_function_output_iterator([&](const Tree::Value& v) {
-                         hits.push_back(ids_[static_cast<std::size_t>(v.second)]);
-                       }));
+    tree_->rtree.query(bgi::intersects(q), boost::make_function_output_iterator(
+                                               [&](const Tree::Value& v) { hits.push_back(v.second); }));
   }
   if (heads_.empty()) return;
   const CellRange r = CellsOf(q);
   // A query far larger than the grid's boxes: walk the boxes, not the cells.
-  if ((r.x1 - r.x0 + 1) * (r.y1 - r.y0 + 1) > static_cast<std::int64_t>(next_.size())) {
-    for (std::size_t e = 0; e < entry_box_.size(); ++e) {
-      const std::size_t k = static_cast<std::size_t>(entry_box_[e]);
-      // Each box once: at the entry of its first cell.
-      if (e > 0 && entry_box_[e - 1] == entry_box_[e]) continue;
-      if (Meet(boxes_[k], q)) hits.push_back(ids_[k]);
-    }
+  if ((r.x1 - r.x0 + 1) * (r.y1 - r.y0 + 1) > static_cast<std::int64_t>(gridded_.size())) {
+    for (int k : gridded_)
+      if (Meet(BoxAt(k), q)) hits.push_back(k);
     return;
   }
   for (std::int64_t x = r.x0; x <= r.x1; ++x)
@@ -163,12 +164,13 @@ void PlanBoxIndex::Query(const BBox& q, std::vector<int>& hits) const {
       const std::int64_t slot = Find(KeyOf(x, y));
       if (slot < 0) continue;
       for (int e = heads_[static_cast<std::size_t>(slot)]; e != -1; e = next_[static_cast<std::size_t>(e)]) {
-        const std::size_t k = static_cast<std::size_t>(entry_box_[static_cast<std::size_t>(e)]);
-        if (!Meet(boxes_[k], q)) continue;
+        const int k = entry_box_[static_cast<std::size_t>(e)];
+        if (!Meet(BoxAt(k), q)) continue;
         // A box in several cells is reported at the first cell it shares
         // with the query.
-        if (std::max(first_x_[k], r.x0) != x || std::max(first_y_[k], r.y0) != y) continue;
-        hits.push_back(ids_[k]);
+        const std::size_t u = static_cast<std::size_t>(k);
+        if (std::max<std::int64_t>(first_x_[u], r.x0) != x || std::max<std::int64_t>(first_y_[u], r.y0) != y) continue;
+        hits.push_back(k);
       }
     }
 }

@@ -15,13 +15,14 @@ namespace qzplan {
 
 class PlanBoxIndex {
  public:
-  // boxes[k] is known by ids[k]; the boxes must be finite.
-  PlanBoxIndex(std::vector<BBox> boxes, std::vector<int> ids);
+  // Indexes boxes[k] for the k listed in which, each grown by grow on
+  // every side; the boxes must be finite and outlive the index.
+  PlanBoxIndex(const std::vector<BBox>& boxes, const std::vector<int>& which, double grow);
   ~PlanBoxIndex();
   PlanBoxIndex(const PlanBoxIndex&) = delete;
   PlanBoxIndex& operator=(const PlanBoxIndex&) = delete;
 
-  // The ids of the boxes that meet q, each once, in no set order.
+  // The k of the (grown) boxes that meet q, each once, in no set order.
   void Query(const BBox& q, std::vector<int>& hits) const;
 
  private:
@@ -34,15 +35,17 @@ class PlanBoxIndex {
   // The slot of a cell's list head, or -1.
   std::int64_t Find(std::uint64_t key) const;
 
-  std::vector<BBox> boxes_;
-  std::vector<int> ids_;
+  BBox BoxAt(int k) const;
+
+  const std::vector<BBox>& boxes_;
+  double grow_ = 0;
   // The grid: cell size and origin, per box its first cell, the hashed
   // cells (open addressing) each heading a list of entries.
   double origin_x_ = 0, origin_y_ = 0, inverse_ = 1;
-  std::vector<std::int64_t> first_x_, first_y_;
+  std::vector<std::int32_t> first_x_, first_y_;
   std::vector<std::uint64_t> keys_;
   std::vector<int> heads_;
-  std::vector<int> next_, entry_box_;
+  std::vector<int> next_, entry_box_, gridded_;
   std::uint64_t mask_ = 0;
   // The boxes too large for the grid.
   struct Tree;

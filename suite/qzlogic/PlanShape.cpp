@@ -53,13 +53,31 @@ bool IsAxisRect(const BPolygon& p, const BBox& box) {
 // What the index needs of an entity's plan: its box, and whether it is an
 // axis rectangle (then the box is the shape). The polygon is made here only
 // when arcs shape the box; otherwise later, and only if a test needs it.
+// Whether objects of a class are entities and component entities, decided
+// once per class (few) instead of walking the class chain per object.
+struct ClassKind {
+  bool entity = false, component = false;
+};
+ClassKind KindOfClass(const AcRxClass* cls) {
+  thread_local std::vector<std::pair<const AcRxClass*, ClassKind>> known;
+  for (const auto& [c, k] : known)
+    if (c == cls) return k;
+  ClassKind k;
+  k.entity = cls != nullptr && cls->isDerivedFrom(AcDbEntity::desc());
+  k.component = cls != nullptr && cls->isDerivedFrom(CQzAcEntity::desc());
+  known.emplace_back(cls, k);
+  return k;
+}
+
 bool BoxOf(const AcDbObjectId& id, BBox& box, bool& rect, std::optional<BPolygon>& polygon) {
   CQzAcDbOpenAction open;
-  if (open.OpenEntity(id) != Acad::eOk) return false;
-  const AcDbEntity* e = open.GetEntity();
+  if (open.OpenObject(id, nullptr) != Acad::eOk) return false;
+  const ClassKind kind = KindOfClass(open.GetObject()->isA());
+  if (!kind.entity) return false;
+  const AcDbEntity* e = static_cast<const AcDbEntity*>(open.GetObject());
   thread_local AcDbPolyline outline;
   outline.reset(false, 0);
-  const CQzAcEntity* q = CQzAcEntity::cast(e);
+  const CQzAcEntity* q = kind.component ? static_cast<const CQzAcEntity*>(e) : nullptr;
   if (q == nullptr || !q->GetBound(outline) || outline.numVerts() < 3) {
     AcDbExtents ext;
     if (e->getGeomExtents(ext) != Acad::eOk || !ext.isValid()) return false;
@@ -125,6 +143,7 @@ class ShapeCache {
   bool ok(std::size_t i) const { return ok_[i] != 0; }
   bool rect(std::size_t i) const { return rect_[i] != 0; }
   const BBox& box(std::size_t i) const { return boxes_[i]; }
+  const std::vector<BBox>& boxes() const { return boxes_; }
   const BPolygon& polygon(std::size_t i) {
     auto it = polygons_.find(i);
     if (it == polygons_.end()) {
@@ -257,15 +276,11 @@ std::vector<std::vector<int>> OverlapPairs(const std::vector<AcDbObjectId>& a, c
   std::optional<ShapeCache> caOwn;
   if (!same) caOwn.emplace(a);
   ShapeCache& ca = same ? cb : *caOwn;
-  std::vector<BBox> boxes;
   std::vector<int> which;
-  const double grow = tolerance > 0 ? tolerance : 0.0;
+  which.reserve(b.size());
   for (std::size_t j = 0; j < b.size(); ++j)
-    if (cb.ok(j)) {
-      boxes.push_back(Grown(cb.box(j), grow));
-      which.push_back(static_cast<int>(j));
-    }
-  const PlanBoxIndex index(std::move(boxes), std::move(which));
+    if (cb.ok(j)) which.push_back(static_cast<int>(j));
+  const PlanBoxIndex index(cb.boxes(), which, tolerance > 0 ? tolerance : 0.0);
   std::vector<int> hits;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (!ca.ok(i)) continue;
