@@ -38,6 +38,8 @@ class CCheck {
   // Rebar layers and diameters.
   void CheckBanJinLayer(ErrList& found);
   void CheckFBanJinLayer(ErrList& found);
+  // Slab rebar lying over flat and sloped slabs at once ("板筋跨折板").
+  void CheckBanJinOverSlope(ErrList& found);
   void CheckAdjustDiameter(ErrList& found);
   void CheckWallAdjustDiameter(ErrList& found);
   void CheckPoleAdjustDiameter(ErrList& found);
