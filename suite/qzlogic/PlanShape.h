@@ -1,6 +1,6 @@
 // Plan shapes of entities for the overlap queries: a component's outline
 // (arcs as chords), any other entity's extents box, as Boost.Geometry
-// polygons, with the R-tree pairing behind SLPubFun::GetObjIn.
+// polygons, with the indexed pairing behind SLPubFun::GetObjIn.
 #pragma once
 #include <vector>
 
@@ -38,7 +38,7 @@ double DistanceTo(const PlanShape& shape, const AcGePoint3d& point);
 // The overlap rule of SLPubFun::GetObjIn (see there) for two shapes.
 bool Overlaps(const PlanShape& a, const PlanShape& b, double tolerance);
 // For each of a, the indexes into b of the shapes that overlap it, without
-// pairing an id with itself. Index-based: R-tree over b.
+// pairing an id with itself. Candidates from a PlanBoxIndex over b.
 std::vector<std::vector<int>> OverlapPairs(const std::vector<AcDbObjectId>& a, const std::vector<AcDbObjectId>& b,
                                            double tolerance);
 // The reference walk: every pair tested, no index (for benchmarks).
