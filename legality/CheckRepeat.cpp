@@ -202,9 +202,9 @@ void CCheck::CheckDotRepeat(CProgressDlg_Control* progress, ErrList& found, int 
 }
 
 void CCheck::CheckRepeat(CProgressDlg_Control* progress, ErrList& found, int rebarMode) {
-  // The families ask the drawing for their entities some twenty times; it
-  // is walked once. Nothing here changes the drawing.
-  const QzModelSnapshotScope snapshot;
+  // The families ask the drawing for their entities some twenty times, and
+  // for their plans; it is walked once. Nothing here changes the drawing.
+  const QzModelSnapshotScope snapshot(nullptr, true);
   auto source = [&](void (*f)(ErrList&)) {
     ErrList l;
     f(l);

@@ -13,6 +13,7 @@
 #include "suite/qzarxcore/CQzAcDbOpenAction.h"
 #include "suite/qzentities/CQzAcEntity.h"
 #include "suite/qzlogic/PlanBoxIndex.h"
+#include "suite/qzlogic/QzModelSnapshot.h"
 
 namespace qzplan {
 
@@ -50,9 +51,6 @@ bool IsAxisRect(const BPolygon& p, const BBox& box) {
   return true;
 }
 
-// What the index needs of an entity's plan: its box, and whether it is an
-// axis rectangle (then the box is the shape). The polygon is made here only
-// when arcs shape the box; otherwise later, and only if a test needs it.
 // Whether objects of a class are entities and component entities, decided
 // once per class (few) instead of walking the class chain per object.
 struct ClassKind {
@@ -69,12 +67,16 @@ ClassKind KindOfClass(const AcRxClass* cls) {
   return k;
 }
 
-bool BoxOf(const AcDbObjectId& id, BBox& box, bool& rect, std::optional<BPolygon>& polygon) {
-  CQzAcDbOpenAction open;
-  if (open.OpenObject(id, nullptr) != Acad::eOk) return false;
-  const ClassKind kind = KindOfClass(open.GetObject()->isA());
+}  // namespace
+
+// What the index needs of an entity's plan: its box, and whether it is an
+// axis rectangle (then the box is the shape). The polygon is made here only
+// when arcs shape the box; otherwise later, and only if a test needs it.
+bool PlanBoxOf(const AcDbObject* object, BBox& box, bool& rect, std::optional<BPolygon>& polygon) {
+  if (object == nullptr) return false;
+  const ClassKind kind = KindOfClass(object->isA());
   if (!kind.entity) return false;
-  const AcDbEntity* e = static_cast<const AcDbEntity*>(open.GetObject());
+  const AcDbEntity* e = static_cast<const AcDbEntity*>(object);
   thread_local AcDbPolyline outline;
   outline.reset(false, 0);
   const CQzAcEntity* q = kind.component ? static_cast<const CQzAcEntity*>(e) : nullptr;
@@ -126,13 +128,22 @@ bool BoxOf(const AcDbObjectId& id, BBox& box, bool& rect, std::optional<BPolygon
   return true;
 }
 
+namespace {
+
+bool BoxOf(const AcDbObjectId& id, BBox& box, bool& rect, std::optional<BPolygon>& polygon) {
+  CQzAcDbOpenAction open;
+  if (open.OpenObject(id, nullptr) != Acad::eOk) return false;
+  return PlanBoxOf(open.GetObject(), box, rect, polygon);
+}
+
 // The plans of a list: boxes made at once, polygons and their shrunk forms
 // once and only when a test asks for them.
 class ShapeCache {
  public:
   explicit ShapeCache(const std::vector<AcDbObjectId>& ids)
       : ids_(ids), boxes_(ids.size()), ok_(ids.size(), 0), rect_(ids.size(), 0) {
-    for (std::size_t i = 0; i < ids.size(); ++i) {
+    std::size_t i = ids.empty() ? 0 : FromSnapshot(QzModelSnapshot::Current(ids[0].database()));
+    for (; i < ids.size(); ++i) {
       std::optional<BPolygon> polygon;
       bool rect = false;
       ok_[i] = BoxOf(ids[i], boxes_[i], rect, polygon);
@@ -160,6 +171,25 @@ class ShapeCache {
   }
 
  private:
+  // Takes the boxes from the snapshot's plans while the ids follow its
+  // entries in order (lists of a kind or type do); the number taken. The
+  // rest are made from their entities.
+  std::size_t FromSnapshot(const QzModelSnapshot* snap) {
+    if (snap == nullptr || !snap->HasPlans()) return 0;
+    const std::vector<QzModelSnapshot::Entry>& entries = snap->Entries();
+    const std::vector<QzModelSnapshot::Plan>& plans = snap->Plans();
+    std::size_t p = 0, i = 0;
+    for (; i < ids_.size(); ++i) {
+      while (p < entries.size() && entries[p].id != ids_[i]) ++p;
+      if (p == entries.size()) break;
+      const QzModelSnapshot::Plan& plan = plans[p];
+      ok_[i] = plan.ok;
+      rect_[i] = plan.rect;
+      boxes_[i] = BBox(BPoint(plan.x0, plan.y0), BPoint(plan.x1, plan.y1));
+    }
+    return i;
+  }
+
   const std::vector<AcDbObjectId>& ids_;
   std::vector<BBox> boxes_;
   std::vector<char> ok_, rect_;

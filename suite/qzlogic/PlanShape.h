@@ -2,6 +2,7 @@
 // (arcs as chords), any other entity's extents box, as Boost.Geometry
 // polygons, with the indexed pairing behind SLPubFun::GetObjIn.
 #pragma once
+#include <optional>
 #include <vector>
 
 #ifndef BOOST_ALLOW_DEPRECATED_HEADERS
@@ -32,6 +33,10 @@ struct PlanShape {
 
 // The closed polyline as a polygon (arcs as chords of at most 2 degrees).
 BPolygon PolygonOf(const AcDbPolyline& outline);
+// What the candidate search needs of an open object's plan: its box, and
+// whether it is an axis rectangle (then the box is the shape). A polygon is
+// made only when arcs shape the box. False for an object without a plan.
+bool PlanBoxOf(const AcDbObject* object, BBox& box, bool& rect, std::optional<BPolygon>& polygon);
 // False for an id that does not open or has no plan.
 bool ShapeOf(const AcDbObjectId& id, PlanShape& shape);
 double DistanceTo(const PlanShape& shape, const AcGePoint3d& point);

@@ -8,6 +8,7 @@
 #include "suite/qzarxcore/CQzAcDbOpenAction.h"
 #include "suite/qzentities/CQzAcEntity.h"
 #include "suite/qzlogic/CRegistOpSingle.h"
+#include "suite/qzlogic/PlanShape.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ AcDbDatabase* OrWorking(AcDbDatabase* db) { return db ? db : acdbHostApplication
 
 }  // namespace
 
-QzModelSnapshot::QzModelSnapshot(AcDbDatabase* db) : db_(OrWorking(db)) {
+QzModelSnapshot::QzModelSnapshot(AcDbDatabase* db, bool withPlans) : db_(OrWorking(db)), withPlans_(withPlans) {
   std::unique_ptr<AcDbBlockTableRecordIterator> it(CGUtilDb::GetModelSpaceRecordIterator(db_));
   if (!it) return;
   const std::vector<CGjOp*>& ops = CRegistOpSingle::All();
@@ -42,6 +43,7 @@ QzModelSnapshot::QzModelSnapshot(AcDbDatabase* db) : db_(OrWorking(db)) {
     return classes.back();
   };
   entries_.reserve(static_cast<std::size_t>(std::max(0, db_->approxNumObjects())));
+  if (withPlans_) plans_.reserve(entries_.capacity());
   for (it->start(); !it->done(); it->step()) {
     Entry e;
     if (it->getEntityId(e.id) != Acad::eOk) continue;
@@ -59,6 +61,16 @@ QzModelSnapshot::QzModelSnapshot(AcDbDatabase* db) : db_(OrWorking(db)) {
         const int i = __builtin_ctzll(m);
         if (ops[static_cast<std::size_t>(i)]->AcceptsType(e.comType)) e.ops |= std::uint64_t{1} << i;
       }
+    }
+    if (withPlans_) {
+      Plan plan;
+      qzplan::BBox box;
+      bool rect = false;
+      std::optional<qzplan::BPolygon> polygon;
+      if (qzplan::PlanBoxOf(obj, box, rect, polygon)) {
+        plan = {box.min_corner().x(), box.min_corner().y(), box.max_corner().x(), box.max_corner().y(), true, rect};
+      }
+      plans_.push_back(plan);
     }
     entries_.push_back(e);
   }
@@ -123,9 +135,9 @@ const QzModelSnapshot* QzModelSnapshot::Current(AcDbDatabase* db) {
   return t_current->Database() == OrWorking(db) ? t_current : nullptr;
 }
 
-QzModelSnapshotScope::QzModelSnapshotScope(AcDbDatabase* db) : previous_(t_current) {
+QzModelSnapshotScope::QzModelSnapshotScope(AcDbDatabase* db, bool withPlans) : previous_(t_current) {
   if (QzModelSnapshot::Current(db) != nullptr) return;
-  own_ = std::make_unique<QzModelSnapshot>(db);
+  own_ = std::make_unique<QzModelSnapshot>(db, withPlans);
   t_current = own_.get();
 }
 

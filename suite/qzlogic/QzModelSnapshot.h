@@ -30,12 +30,22 @@ class QzModelSnapshot {
     bool component = false;          // a CQzAcEntity
     std::uint64_t ops = 0;           // bit i: CRegistOpSingle::All()[i] accepts it
   };
+  // An entity's plan box (qzplan::PlanBoxOf), made while the walk has the
+  // entity open; ok false for an entity without a plan.
+  struct Plan {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool ok = false;
+    bool rect = false;
+  };
 
-  // Walks db's model space (null: the working drawing) once.
-  explicit QzModelSnapshot(AcDbDatabase* db);
+  // Walks db's model space (null: the working drawing) once; with plans,
+  // also takes each entity's plan box, one per entry.
+  explicit QzModelSnapshot(AcDbDatabase* db, bool withPlans = false);
 
   AcDbDatabase* Database() const { return db_; }
   const std::vector<Entry>& Entries() const { return entries_; }
+  bool HasPlans() const { return withPlans_; }
+  const std::vector<Plan>& Plans() const { return plans_; }
 
   // The queries of SLPubFun, answered from the walk; false when the
   // snapshot cannot answer (an operator outside the registry), and the
@@ -52,14 +62,16 @@ class QzModelSnapshot {
 
  private:
   AcDbDatabase* db_ = nullptr;
+  bool withPlans_ = false;
   std::vector<Entry> entries_;
+  std::vector<Plan> plans_;
 };
 
 class QzModelSnapshotScope {
  public:
-  // Takes a snapshot of db (null: the working drawing) unless this thread
-  // already holds one of it.
-  explicit QzModelSnapshotScope(AcDbDatabase* db = nullptr);
+  // Takes a snapshot of db (null: the working drawing), with the plans
+  // when asked, unless this thread already holds one of it.
+  explicit QzModelSnapshotScope(AcDbDatabase* db = nullptr, bool withPlans = false);
   ~QzModelSnapshotScope();
   QzModelSnapshotScope(const QzModelSnapshotScope&) = delete;
   QzModelSnapshotScope& operator=(const QzModelSnapshotScope&) = delete;

@@ -4,6 +4,7 @@
 // shrunk polygons it stands for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "platform/acad/db/line.h"
@@ -87,6 +88,30 @@ TEST_F(ModelTest, TheSnapshotAnswersAsAWalkOfTheDrawingWould) {
     EXPECT_EQ(QzModelSnapshot::Current(&other), nullptr) << "another drawing is walked, not answered";
   }
   EXPECT_EQ(QzModelSnapshot::Current(nullptr), nullptr);
+}
+
+// Overlaps found from the snapshot's plan boxes are those found from the
+// entities, also for lists out of drawing order or holding an id twice.
+TEST_F(ModelTest, OverlapsFromTheSnapshotsPlansAreThoseFromTheEntities) {
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<double> pos(0, 8000);
+  std::vector<AcDbObjectId> ids;
+  for (int i = 0; i < 90; ++i) {
+    const double x = pos(rng), y = pos(rng);
+    ids.push_back(i % 3 == 0 ? Column(x, y, 600) : i % 3 == 1 ? Wall(x, y, x + 1500, y + 700) : Slab(x, y, x + 900, y + 900));
+  }
+  std::vector<AcDbObjectId> shuffled(ids);
+  std::shuffle(shuffled.begin(), shuffled.end(), rng);
+  std::vector<AcDbObjectId> twice(ids.begin(), ids.begin() + 10);
+  twice.insert(twice.begin() + 5, ids[4]);
+  std::vector<std::vector<std::vector<int>>> walked;
+  for (const auto* list : {&ids, &shuffled, &twice})
+    for (double tol : {-5.0, 0.0, 5.0}) walked.push_back(qzplan::OverlapPairs(*list, *list, tol));
+  const QzModelSnapshotScope scope(nullptr, true);
+  ASSERT_TRUE(QzModelSnapshot::Current(nullptr)->HasPlans());
+  std::size_t k = 0;
+  for (const auto* list : {&ids, &shuffled, &twice})
+    for (double tol : {-5.0, 0.0, 5.0}) EXPECT_EQ(qzplan::OverlapPairs(*list, *list, tol), walked[k++]) << tol;
 }
 
 qzplan::BBox Box(double x0, double y0, double x1, double y1) {
