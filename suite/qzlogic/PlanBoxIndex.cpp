@@ -123,9 +123,11 @@ PlanBoxIndex::~PlanBoxIndex() = default;
 
 PlanBoxIndex::CellRange PlanBoxIndex::CellsOf(const BBox& b) const {
   auto at = [&](double v, double o) {
-    const double c = std::floor((v - o) * inverse_);
     // Outside the indexed extent (a query box): clamp; no box lies there.
-    return static_cast<std::int64_t>(std::clamp(c, -1.0, kMaxCellsPerAxis + 1.0));
+    const double c = std::clamp((v - o) * inverse_, -1.0, kMaxCellsPerAxis + 1.0);
+    // Rounded down (a cast rounds toward zero).
+    const std::int64_t t = static_cast<std::int64_t>(c);
+    return t > c ? t - 1 : t;
   };
   return {at(b.min_corner().x(), origin_x_), at(b.min_corner().y(), origin_y_), at(b.max_corner().x(), origin_x_),
           at(b.max_corner().y(), origin_y_)};

@@ -76,10 +76,14 @@ bool PlanBoxOf(const AcDbObject* object, BBox& box, bool& rect, std::optional<BP
   if (object == nullptr) return false;
   const ClassKind kind = KindOfClass(object->isA());
   if (!kind.entity) return false;
-  const AcDbEntity* e = static_cast<const AcDbEntity*>(object);
   thread_local AcDbPolyline outline;
+  const AcDbEntity* e = static_cast<const AcDbEntity*>(object);
+  return PlanBoxOf(e, kind.component ? static_cast<const CQzAcEntity*>(e) : nullptr, outline, box, rect, polygon);
+}
+
+bool PlanBoxOf(const AcDbEntity* e, const CQzAcEntity* q, AcDbPolyline& outline, BBox& box, bool& rect,
+               std::optional<BPolygon>& polygon) {
   outline.reset(false, 0);
-  const CQzAcEntity* q = kind.component ? static_cast<const CQzAcEntity*>(e) : nullptr;
   if (q == nullptr || !q->GetBound(outline) || outline.numVerts() < 3) {
     AcDbExtents ext;
     if (e->getGeomExtents(ext) != Acad::eOk || !ext.isValid()) return false;
@@ -91,37 +95,39 @@ bool PlanBoxOf(const AcDbObject* object, BBox& box, bool& rect, std::optional<BP
     return true;
   }
   const unsigned int n = outline.numVerts();
-  bool arcs = false;
-  for (unsigned int i = 0; i < n && !arcs; ++i) {
+  // One read of the vertices; outlines of a few corners stay on the stack.
+  AcGePoint2d few[8];
+  std::vector<AcGePoint2d> many;
+  AcGePoint2d* pts = few;
+  if (n > 8) {
+    many.resize(n);
+    pts = many.data();
+  }
+  for (unsigned int i = 0; i < n; ++i) {
     double b = 0;
     outline.getBulgeAt(i, b);
-    arcs = b != 0.0;
-  }
-  if (arcs) {
-    polygon = PolygonOf(outline);
-    for (const BPoint& p : polygon->outer())
-      if (!std::isfinite(p.x()) || !std::isfinite(p.y())) return false;
-    bg::envelope(*polygon, box);
-    rect = IsAxisRect(*polygon, box);
-    return true;
+    if (b != 0.0) {
+      polygon = PolygonOf(outline);
+      for (const BPoint& p : polygon->outer())
+        if (!std::isfinite(p.x()) || !std::isfinite(p.y())) return false;
+      bg::envelope(*polygon, box);
+      rect = IsAxisRect(*polygon, box);
+      return true;
+    }
+    outline.getPointAt(i, pts[i]);
   }
   // Straight sides: the polygon's points are the outline's, so is its box.
-  AcGePoint2d p;
-  outline.getPointAt(0, p);
-  double lx = p.x, ly = p.y, hx = p.x, hy = p.y;
+  double lx = pts[0].x, ly = pts[0].y, hx = pts[0].x, hy = pts[0].y;
   bool axis = n == 4;
   for (unsigned int i = 0; i < n; ++i) {
-    outline.getPointAt(i, p);
+    const AcGePoint2d& p = pts[i];
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
     lx = std::min(lx, p.x);
     ly = std::min(ly, p.y);
     hx = std::max(hx, p.x);
     hy = std::max(hy, p.y);
-    if (axis) {
-      AcGePoint2d next;
-      outline.getPointAt((i + 1) % n, next);
-      axis = (p.x == next.x) != (p.y == next.y);
-    }
+    const AcGePoint2d& next = pts[(i + 1) % n];
+    axis = axis && (p.x == next.x) != (p.y == next.y);
   }
   box = BBox(BPoint(lx, ly), BPoint(hx, hy));
   rect = axis && hx > lx && hy > ly;

@@ -17,6 +17,8 @@
 #include "platform/acad/db/polyline.h"
 #include "platform/acad/ge/point3d.h"
 
+class CQzAcEntity;
+
 namespace qzplan {
 
 namespace bg = boost::geometry;
@@ -37,6 +39,10 @@ BPolygon PolygonOf(const AcDbPolyline& outline);
 // whether it is an axis rectangle (then the box is the shape). A polygon is
 // made only when arcs shape the box. False for an object without a plan.
 bool PlanBoxOf(const AcDbObject* object, BBox& box, bool& rect, std::optional<BPolygon>& polygon);
+// The same for an entity whose kind the caller knows (component: the
+// entity as a component entity, or null), with an outline to reuse.
+bool PlanBoxOf(const AcDbEntity* entity, const CQzAcEntity* component, AcDbPolyline& scratch, BBox& box, bool& rect,
+               std::optional<BPolygon>& polygon);
 // False for an id that does not open or has no plan.
 bool ShapeOf(const AcDbObjectId& id, PlanShape& shape);
 double DistanceTo(const PlanShape& shape, const AcGePoint3d& point);

@@ -4,6 +4,7 @@
 
 #include "platform/acad/db/block_table.h"
 #include "platform/acad/db/host_services.h"
+#include "platform/acad/db/polyline.h"
 #include "suite/qzarxcore/CGUtilDb.h"
 #include "suite/qzarxcore/CQzAcDbOpenAction.h"
 #include "suite/qzentities/CQzAcEntity.h"
@@ -44,6 +45,7 @@ QzModelSnapshot::QzModelSnapshot(AcDbDatabase* db, bool withPlans) : db_(OrWorki
   };
   entries_.reserve(static_cast<std::size_t>(std::max(0, db_->approxNumObjects())));
   if (withPlans_) plans_.reserve(entries_.capacity());
+  AcDbPolyline outline;
   for (it->start(); !it->done(); it->step()) {
     Entry e;
     if (it->getEntityId(e.id) != Acad::eOk) continue;
@@ -67,7 +69,9 @@ QzModelSnapshot::QzModelSnapshot(AcDbDatabase* db, bool withPlans) : db_(OrWorki
       qzplan::BBox box;
       bool rect = false;
       std::optional<qzplan::BPolygon> polygon;
-      if (qzplan::PlanBoxOf(obj, box, rect, polygon)) {
+      const auto* entity = static_cast<const AcDbEntity*>(obj);
+      const CQzAcEntity* component = info.component ? static_cast<const CQzAcEntity*>(obj) : nullptr;
+      if (qzplan::PlanBoxOf(entity, component, outline, box, rect, polygon)) {
         plan = {box.min_corner().x(), box.min_corner().y(), box.max_corner().x(), box.max_corner().y(), true, rect};
       }
       plans_.push_back(plan);
