@@ -14,8 +14,6 @@ namespace {
 
 // A box of more cells than this is kept out of the grid.
 constexpr std::int64_t kMaxCells = 16;
-// Cells per axis at most, so that cell numbers stay small.
-constexpr double kMaxCellsPerAxis = 1 << 20;
 
 // Spreads the bits of a cell key over the table.
 std::uint64_t Mix(std::uint64_t x) {
@@ -57,7 +55,7 @@ PlanBoxIndex::PlanBoxIndex(const std::vector<BBox>& boxes, const std::vector<int
   }
   std::nth_element(sides.begin(), sides.begin() + static_cast<std::ptrdiff_t>(n / 2), sides.end());
   double cell = 2 * sides[n / 2];
-  cell = std::max({cell, (hx - lx) / kMaxCellsPerAxis, (hy - ly) / kMaxCellsPerAxis});
+  cell = std::max({cell, (hx - lx) / kCellsPerAxis, (hy - ly) / kCellsPerAxis});
   if (!(cell > 0) || !std::isfinite(cell)) cell = 1.0;
   origin_x_ = lx;
   origin_y_ = ly;
@@ -120,18 +118,6 @@ BBox PlanBoxIndex::BoxAt(int k) const {
 }
 
 PlanBoxIndex::~PlanBoxIndex() = default;
-
-PlanBoxIndex::CellRange PlanBoxIndex::CellsOf(const BBox& b) const {
-  auto at = [&](double v, double o) {
-    // Outside the indexed extent (a query box): clamp; no box lies there.
-    const double c = std::clamp((v - o) * inverse_, -1.0, kMaxCellsPerAxis + 1.0);
-    // Rounded down (a cast rounds toward zero).
-    const std::int64_t t = static_cast<std::int64_t>(c);
-    return t > c ? t - 1 : t;
-  };
-  return {at(b.min_corner().x(), origin_x_), at(b.min_corner().y(), origin_y_), at(b.max_corner().x(), origin_x_),
-          at(b.max_corner().y(), origin_y_)};
-}
 
 std::uint64_t PlanBoxIndex::KeyOf(std::int64_t x, std::int64_t y) {
   return (static_cast<std::uint64_t>(x + 2) << 32) | static_cast<std::uint32_t>(y + 2);

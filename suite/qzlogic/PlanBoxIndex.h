@@ -29,7 +29,20 @@ class PlanBoxIndex {
   struct CellRange {
     std::int64_t x0, y0, x1, y1;
   };
-  CellRange CellsOf(const BBox& b) const;
+  CellRange CellsOf(const BBox& b) const {
+    return {CellOf(b.min_corner().x(), origin_x_), CellOf(b.min_corner().y(), origin_y_),
+            CellOf(b.max_corner().x(), origin_x_), CellOf(b.max_corner().y(), origin_y_)};
+  }
+  // The cell number of a coordinate, rounded down; outside the indexed
+  // extent (a query box) clamped just beyond it, where no box lies.
+  std::int64_t CellOf(double v, double origin) const {
+    const double c = (v - origin) * inverse_;
+    const double d = c < -1.0 ? -1.0 : c > kCellsPerAxis + 1.0 ? kCellsPerAxis + 1.0 : c;
+    const auto t = static_cast<std::int64_t>(d);  // toward zero
+    return t > d ? t - 1 : t;
+  }
+  // Cells per axis at most, so that cell numbers stay small.
+  static constexpr double kCellsPerAxis = 1 << 20;
   static std::uint64_t KeyOf(std::int64_t x, std::int64_t y);
   std::uint64_t Slot(std::uint64_t key) const;
   // The slot of a cell's list head, or -1.

@@ -3,7 +3,7 @@
 // that are someone's partner can be asked about, so only those are kept;
 // a walk over many keys with few partners stays cheap.
 #pragma once
-#include <unordered_set>
+#include <vector>
 
 #include "suite/qzlogic/SLPubFun.h"
 
@@ -15,9 +15,9 @@ class QzHandledIds {
   bool Has(const AcDbObjectId& id) const;
 
  private:
-  struct Hash {
-    std::size_t operator()(const AcDbObjectId& id) const;
-  };
-  std::unordered_set<AcDbObjectId, Hash> partners_;
-  std::unordered_set<AcDbObjectId, Hash> handled_;
+  // The position of the id among the partners, or -1.
+  long Find(const AcDbObjectId& id) const;
+
+  std::vector<Adesk::IntPtr> partners_;  // sorted, each once
+  std::vector<char> handled_;            // beside partners_
 };

@@ -1,6 +1,7 @@
 #include "suite/qzlogic/QzModelSnapshot.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/acad/db/block_table.h"
 #include "platform/acad/db/host_services.h"
@@ -76,6 +77,8 @@ QzModelSnapshot::QzModelSnapshot(AcDbDatabase* db, bool withPlans) : db_(OrWorki
       }
       plans_.push_back(plan);
     }
+    for (std::uint64_t m = e.ops; m != 0; m &= m - 1)
+      byOp_[static_cast<std::size_t>(__builtin_ctzll(m))].push_back(static_cast<std::uint32_t>(entries_.size()));
     entries_.push_back(e);
   }
 }
@@ -89,11 +92,21 @@ bool QzModelSnapshot::IdsOfOps(const std::vector<CGjOp*>& wanted, AcArray<AcDbOb
     if (at == all.end() || at - all.begin() >= 64) return false;
     mask |= std::uint64_t{1} << (at - all.begin());
   }
-  for (const Entry& e : entries_)
-    if (e.ops & mask) {
-      ids.append(e.id);
-      if (types) types->push_back(e.comType);
-    }
+  // The entries of each operator, merged into drawing order.
+  std::vector<std::uint32_t> at;
+  for (std::uint64_t m = mask; m != 0; m &= m - 1) {
+    const std::vector<std::uint32_t>& mine = byOp_[static_cast<std::size_t>(__builtin_ctzll(m))];
+    at.insert(at.end(), mine.begin(), mine.end());
+  }
+  if (std::popcount(mask) > 1) {
+    std::sort(at.begin(), at.end());
+    at.erase(std::unique(at.begin(), at.end()), at.end());
+  }
+  ids.setPhysicalLength(ids.length() + static_cast<int>(at.size()));
+  for (std::uint32_t k : at) {
+    ids.append(entries_[k].id);
+    if (types) types->push_back(entries_[k].comType);
+  }
   return true;
 }
 

@@ -65,6 +65,8 @@ class QzModelSnapshot {
   bool withPlans_ = false;
   std::vector<Entry> entries_;
   std::vector<Plan> plans_;
+  // Per operator (bit of Entry::ops), its entries in drawing order.
+  std::vector<std::uint32_t> byOp_[64];
 };
 
 class QzModelSnapshotScope {

@@ -167,7 +167,10 @@ int SLPubFun::GetLevel(const AcDbObjectId& id) {
 int SLPubFun::GetObjIn(const AcArray<AcDbObjectId>& a, const AcArray<AcDbObjectId>& b, CIdMap& map,
                        double tolerance) {
   map.RemoveAll();
-  std::vector<AcDbObjectId> av(a.begin(), a.end()), bv(b.begin(), b.end());
+  const std::vector<AcDbObjectId> av(a.begin(), a.end());
+  std::vector<AcDbObjectId> bOwn;
+  if (&a != &b) bOwn.assign(b.begin(), b.end());
+  const std::vector<AcDbObjectId>& bv = &a == &b ? av : bOwn;
   const std::vector<std::vector<int>> partners = qzplan::OverlapPairs(av, bv, tolerance);
   // Every key's list in one block: a list per key without an allocation
   // per key; each pointer still owns the block, and the lists are apart.
