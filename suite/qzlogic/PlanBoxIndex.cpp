@@ -40,21 +40,26 @@ PlanBoxIndex::PlanBoxIndex(const std::vector<BBox>& boxes, const std::vector<int
     : boxes_(boxes), grow_(grow) {
   const std::size_t n = which.size();
   if (n == 0) return;
-  // Cell size: twice the median of the boxes' larger sides, no smaller
-  // than the extent allows for.
-  std::vector<double> sides(n);
+  // Cell size: twice the median of the boxes' larger sides (of an even
+  // sample of at most 1024 boxes: the size only steers the speed), no
+  // smaller than the extent allows for.
+  const std::size_t stride = (n + 1023) / 1024;
+  std::vector<double> sides;
+  sides.reserve(n / stride + 1);
   const BBox b0 = BoxAt(which[0]);
   double lx = b0.min_corner().x(), ly = b0.min_corner().y(), hx = b0.max_corner().x(), hy = b0.max_corner().y();
   for (std::size_t i = 0; i < n; ++i) {
     const BBox b = BoxAt(which[i]);
-    sides[i] = std::max(b.max_corner().x() - b.min_corner().x(), b.max_corner().y() - b.min_corner().y());
+    if (i % stride == 0)
+      sides.push_back(std::max(b.max_corner().x() - b.min_corner().x(), b.max_corner().y() - b.min_corner().y()));
     lx = std::min(lx, b.min_corner().x());
     ly = std::min(ly, b.min_corner().y());
     hx = std::max(hx, b.max_corner().x());
     hy = std::max(hy, b.max_corner().y());
   }
-  std::nth_element(sides.begin(), sides.begin() + static_cast<std::ptrdiff_t>(n / 2), sides.end());
-  double cell = 2 * sides[n / 2];
+  const std::size_t mid = sides.size() / 2;
+  std::nth_element(sides.begin(), sides.begin() + static_cast<std::ptrdiff_t>(mid), sides.end());
+  double cell = 2 * sides[mid];
   cell = std::max({cell, (hx - lx) / kCellsPerAxis, (hy - ly) / kCellsPerAxis});
   if (!(cell > 0) || !std::isfinite(cell)) cell = 1.0;
   origin_x_ = lx;
