@@ -3,11 +3,9 @@
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include "suite/qzlogic/PlanShape.h"
 
-
 #include <cmath>
 #include <optional>
 #include <unordered_map>
-
 
 #include "platform/acad/db/bulge.h"
 #include "suite/qzarxcore/CQzAcDbOpenAction.h"
