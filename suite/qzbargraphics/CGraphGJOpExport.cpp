@@ -16,11 +16,14 @@ std::unique_ptr<NDataModelDataSet> CGraphGJOpExport::GetLiangPFDataSet(const AcD
   auto set = std::make_unique<NDataModelDataSet>();
   std::vector<CString> fields;
   for (int k = 0; k < beam->GetKuaCount(); ++k)
-    for (const auto& [name, value] : beam->GetKua(k)->GetValues())
+    for (const auto& entry : beam->GetKua(k)->GetValues()) {
+      // A plain reference: clang before 16 refuses to capture a structured binding.
+      const CString& name = entry.first;
       if (std::none_of(fields.begin(), fields.end(), [&](const CString& f) { return f.CompareNoCase(name) == 0; })) {
         fields.push_back(name);
         set->AddField(name, ftString);
       }
+    }
   for (int k = 0; k < beam->GetKuaCount(); ++k) {
     const int row = set->InsertRow(0);
     for (const CString& f : fields) {
