@@ -6,7 +6,7 @@
 #include "tools/dialog_floor_gjcz.h"
 #include "tools/dialog_liangbanzs.h"
 #include "tools/private_attr_logic.h"
-#include "tools/quantity_check_db.h"
+#include "tools/QuantityCheckDb.h"
 
 void Body_QYGJJY() { BuildQuantityCheckDb(); }
 

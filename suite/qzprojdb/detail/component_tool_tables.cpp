@@ -1,0 +1,63 @@
+#include "suite/qzprojdb/detail/component_tool_tables.h"
+
+#include "suite/qzprojdb/CProject_LiangBanZsTable.h"
+
+namespace qzsuite::projdb {
+
+namespace {
+
+TableDef ResultDef(const wchar_t* name, const wchar_t* index) {
+  return TableDef{name,
+                  L"id",
+                  {{L"id", ftInteger},
+                   {L"floorid", ftInteger},
+                   {L"comid", ftInteger},
+                   {L"gclname", ftString},
+                   {L"quantity", ftFloat},
+                   {L"cadhandle", ftString},
+                   {L"fjhandle", ftString}},
+                  {index},
+                  L"\"id\""};
+}
+
+}  // namespace
+
+const TableDef& ResultTableDef() {
+  static const TableDef def =
+      ResultDef(L"result", L"CREATE INDEX IF NOT EXISTS \"result_comid\" ON \"result\" (\"comid\")");
+  return def;
+}
+
+const TableDef& SwlResultTableDef() {
+  static const TableDef def =
+      ResultDef(L"swlresult", L"CREATE INDEX IF NOT EXISTS \"swlresult_comid\" ON \"swlresult\" (\"comid\")");
+  return def;
+}
+
+const TableDef& LiangBanZsTableDef() {
+  using F = CProject_LiangBanZsTable::CFieldInfo;
+  static const TableDef def{L"LiangBanZs",
+                            F::id,
+                            {{F::id, ftInteger},
+                             {F::floorid, ftInteger},
+                             {F::liangvolume, ftInteger},
+                             {F::banvolume, ftFloat},
+                             {F::banarea, ftFloat},
+                             {F::banhd, ftFloat}},
+                            {},
+                            L"\"id\""};
+  return def;
+}
+
+bool EnsureComponentToolTables(CSqliteDataBase& db, CString& error) {
+  for (const TableDef* t : {&ResultTableDef(), &SwlResultTableDef(), &LiangBanZsTableDef()}) {
+    if (qztables::TableExists(db, t->name)) continue;
+    if (!qztables::CreateTable(db, *t)) {
+      error.Format(L"无法创建数据表 %s: %s", t->name, db.GetLastError());
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace qzsuite::projdb

@@ -1,0 +1,153 @@
+#include "tools/QuantityCheckDb.h"
+
+#include "platform/acad/db/handle.h"
+#include "platform/afx_module/afx_message_box.h"
+#include "platform/win/fileapi.h"
+#include "platform/win/winerror.h"
+#include "suite/qzarxcore/QzFunCad.h"
+#include "suite/qzlibdata/connect/CConnectManager.h"
+#include "suite/qzlogic/CGjSelBase.h"
+#include "suite/qzlogic/SLPubFun.h"
+#include "suite/qzprojdata/messagebox/UIFunction_MessageBox.h"
+#include "suite/qzprojdb/CSLComponentManager.h"
+#include "suite/qzquantui/uifunction/SL_UIFunction.h"
+#include "suite/qzshared/paths/qzmfc_paths.h"
+#include "suite/qztables/CSqliteDBStmt.h"
+#include "suite/qztables/CSqliteDataBase.h"
+
+namespace {
+
+// Splits every handle list of the result table that holds a picked handle
+// and keeps, per picked component, each full list that holds its handle.
+// Names are qualified so that a template's own tables of the same names
+// cannot take part; only lists that contain a picked handle are split.
+CString SplitStatement(const wchar_t* resultTable, const wchar_t* into, bool fjNonEmpty) {
+  CString sql;
+  sql.Format(
+      L"WITH RECURSIVE\n"
+      L"\t\tpicked(handle) AS (SELECT DISTINCT handle FROM QC.choosed),\n"
+      L"\t\tlists(list) AS (\n"
+      L"\t\t\tSELECT cadhandle FROM P.%s WHERE length(cadhandle) > 0 AND EXISTS\n"
+      L"\t\t\t\t(SELECT 1 FROM picked WHERE instr('|' || cadhandle || '|', '|' || picked.handle || '|') > 0)\n"
+      L"\t\t\tUNION\n"
+      L"\t\t\tSELECT fjhandle FROM P.%s WHERE %s EXISTS\n"
+      L"\t\t\t\t(SELECT 1 FROM picked WHERE instr('|' || fjhandle || '|', '|' || picked.handle || '|') > 0)),\n"
+      L"\t\tsplithandle(handle,lefthandle,fullhandle,level) AS (\n"
+      L"\t\t\tSELECT list,list,list,0 FROM lists\n"
+      L"\t\t\tUNION ALL\n"
+      L"\t\t\tSELECT CASE WHEN instr(lefthandle,'|') <> 0 THEN substr(lefthandle,1,instr(lefthandle,'|')-1)\n"
+      L"\t\t\t\tELSE lefthandle END,\n"
+      L"\t\t\t\tCASE WHEN instr(lefthandle,'|') <> 0 THEN substr(lefthandle,instr(lefthandle,'|')+1)\n"
+      L"\t\t\t\tELSE '' END,\n"
+      L"\t\t\t\tfullhandle,level+1\n"
+      L"\t\t\tFROM splithandle WHERE length(lefthandle) <> 0)\n"
+      L"INSERT INTO QC.%s\n"
+      L"\tSELECT C.floorid,C.comtype,C.comname,S.fullhandle\n"
+      L"\tFROM QC.choosed AS C\n"
+      L"\tJOIN splithandle AS S ON C.handle = S.handle\n"
+      L"\tWHERE S.level > 0\n"
+      L"\tGROUP BY C.floorid,C.comtype,C.comname,S.fullhandle",
+      resultTable, resultTable, fjNonEmpty ? L"length(fjhandle) > 0 AND" : L"fjhandle IS NOT NULL AND", into);
+  return sql;
+}
+
+bool FileExists(const CString& path) { return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
+
+}  // namespace
+
+bool WriteQuantityCheckDb(const QuantityCheckPaths& paths, const std::vector<QuantityCheckPick>& picks,
+                          CString& message) {
+  if (!FileExists(paths.templ)) {
+    message = L"找不到区域校验数据库模板 QuantityCheck\\quantitycheck.qzdb,无法生成校验数据。";
+    return false;
+  }
+  if (FileExists(paths.work) && !DeleteFileW(paths.work) && FileExists(paths.work)) {
+    message.Format(L"删除报表数据库文件出错!\n请手动删除工程目录下的quantitycheck.qzdb文件后再试!\n错误代码: %d",
+                   static_cast<int>(GetLastError()));
+    return false;
+  }
+  if (!CopyFileW(paths.templ, paths.work, FALSE)) {
+    message.Format(L"无法从模板复制区域校验数据库(错误代码: %d)。", static_cast<int>(GetLastError()));
+    return false;
+  }
+  CSqliteDataBase db;
+  if (!db.Open(L":memory:")) {
+    message = L"无法打开内存数据库: " + db.GetLastError();
+    return false;
+  }
+  CSqliteDBStmt st(db);
+  auto fail = [&](const wchar_t* step) {
+    message.Format(L"生成区域校验数据失败(%s): %s", step, db.GetLastError());
+    if (db.InTransaction()) st.Rollback();
+    return false;
+  };
+  if (!st.Attach(paths.work, L"QC")) return fail(L"附加校验数据库");
+  if (!st.Attach(paths.project, L"P")) return fail(L"附加工程数据库");
+  if (!st.Begin()) return fail(L"开始事务");
+  if (!st.Exec(L"CREATE TABLE QC.choosed(floorid INTEGER,comtype INTEGER,comname TEXT,handle TEXT)"))
+    return fail(L"创建 choosed");
+  {
+    CSqliteDBStmt ins(db);
+    if (!ins.Prepare(L"INSERT INTO QC.choosed VALUES(:floorid,:comtype,:comname,:handle)")) return fail(L"写入 choosed");
+    for (const QuantityCheckPick& p : picks) {
+      if (!ins.Bind_Int(L":floorid", p.floorId) || !ins.Bind_Int(L":comtype", p.comType) ||
+          !ins.Bind_Text(L":comname", p.comName) || !ins.Bind_Text(L":handle", p.handle) ||
+          ins.Step() != CSqliteDBStmt::eDone || !ins.Reset())
+        return fail(L"写入 choosed");
+    }
+  }
+  // Tables of the project that lack the result tables read as empty.
+  CSqliteDBStmt probe(db);
+  for (const auto& [table, into] : {std::pair{L"result", L"choosed_sl"}, std::pair{L"swlresult", L"choosed_swl"}}) {
+    CString create;
+    create.Format(L"CREATE TABLE QC.%s(floorid INTEGER,comtype INTEGER,comname TEXT,handle TEXT)", into);
+    if (!st.Exec(create)) return fail(into);
+    CString exists;
+    exists.Format(L"SELECT 1 FROM P.sqlite_master WHERE type='table' AND name='%s'", table);
+    if (!probe.Prepare(exists)) return fail(into);
+    const auto step = probe.Step();
+    probe.Close();
+    if (step == CSqliteDBStmt::eRow && !st.Exec(SplitStatement(table, into, CString(table) == L"result")))
+      return fail(into);
+  }
+  if (!st.Commit()) return fail(L"提交");
+  st.Detach(L"P");
+  st.Detach(L"QC");
+  return true;
+}
+
+void BuildQuantityCheckDb() {
+  CGjOpList ops;
+  if (CRegisterForCmd::GetAllSingleForCmd(ops) != 1) return;
+  CGjSelBase sel;
+  sel.SetGjOp(ops);
+  sel.SetOnlyForOneGj(0);
+  if (sel.DoUserMultiSel() != 5100) return;
+  AcDbObjectIdArray ids;
+  if (sel.GetSelIdArr(ids) != 1) UIFunction::QZMessageBox(L"Error", L"", 0);
+  AcDbObjectIdArray all;
+  SLPubFun::GetGJWithAttachZS(ids, all);
+
+  std::vector<QuantityCheckPick> picks;
+  auto* manager = CSLComponentManager::Instance();
+  for (int i = 0; i < all.length(); ++i) {
+    int comId = -1;
+    if (!SLPubFun::GetComIdFromObjId(all[i], comId)) continue;  // no component behind it: nothing to check
+    QuantityCheckPick p;
+    p.comType = manager->GetComType(comId);
+    p.comName = manager->GetComName(comId);
+    if (!manager->GetFloorId(comId, p.floorId)) p.floorId = manager->GetCurFloorID();
+    p.handle = QzFun::cad::Handle2Str(QzFun::cad::Id2Handle(all[i]));
+    picks.push_back(p);
+  }
+  QuantityCheckPaths paths;
+  paths.work = CConnectManager::Instance()->GetFileDir(0) + L"\\quantitycheck.qzdb";
+  paths.templ = QzMfc::Fun::GetAppPath_v2() + L"\\QuantityCheck\\quantitycheck.qzdb";
+  paths.project = CConnectManager::Instance()->GetFilePath(0);
+  CString message;
+  if (!WriteQuantityCheckDb(paths, picks, message)) {
+    AfxMessageBox(message, MB_OK);
+    return;
+  }
+  SL_UIFunction::sendCmdLine(L"QZDGJCL", 1);
+}
