@@ -1,3 +1,4 @@
+#include "suite/qzprojdb/CSLComponentManager.h"
 #include "host/host_session.h"
 
 #include <unistd.h>
@@ -40,7 +41,7 @@ void WriteOut(const std::wstring& text) {
   std::fflush(stdout);
 }
 
-void OpenProjectAndDrawing(const HostPaths& paths) {
+void OpenProjectAndDrawing(const HostPaths& paths, std::optional<int> floor) {
   auto& console = qzplat::HostConsole::Instance();
   qzsuite::ProjectPaths project;
   project.projectDir = CString(paths.project);
@@ -51,6 +52,7 @@ void OpenProjectAndDrawing(const HostPaths& paths) {
     console.Print(L"\n无法打开工程: " + error.str());
     return;
   }
+  if (floor) CSLComponentManager::Instance()->SetCurFloorID(*floor);
   OpenCurrentFloorDrawing();
 }
 
@@ -76,7 +78,7 @@ int RunHost(const HostOptions& options) {
   qzplat::SetOleInitFails(options.oleFails);
 
   const HostPaths paths = ResolveHostPaths(options);
-  OpenProjectAndDrawing(paths);
+  OpenProjectAndDrawing(paths, options.floor);
   if (options.runMode) CQZUI_Context::Instance()->SetSoftRunMode(*options.runMode);
 
   bool quit = false;

@@ -3,6 +3,7 @@
 #include "platform/acad/db/handle.h"
 #include "platform/afx_module/afx_message_box.h"
 #include "platform/win/fileapi.h"
+#include "platform/win/path_map.h"
 #include "platform/win/winerror.h"
 #include "suite/qzarxcore/QzFunCad.h"
 #include "suite/qzlibdata/connect/CConnectManager.h"
@@ -70,6 +71,13 @@ bool WriteQuantityCheckDb(const QuantityCheckPaths& paths, const std::vector<Qua
     message.Format(L"无法从模板复制区域校验数据库(错误代码: %d)。", static_cast<int>(GetLastError()));
     return false;
   }
+  // SQLite takes native paths; the suite's are "\"-joined.
+  const auto workNative = qzplat::NativePath(paths.work.GetString());
+  const auto projectNative = qzplat::NativePath(paths.project.GetString());
+  if (!workNative || !projectNative) {
+    message = L"区域校验数据库或工程数据库的路径无效。";
+    return false;
+  }
   CSqliteDataBase db;
   if (!db.Open(L":memory:")) {
     message = L"无法打开内存数据库: " + db.GetLastError();
@@ -81,8 +89,8 @@ bool WriteQuantityCheckDb(const QuantityCheckPaths& paths, const std::vector<Qua
     if (db.InTransaction()) st.Rollback();
     return false;
   };
-  if (!st.Attach(paths.work, L"QC")) return fail(L"附加校验数据库");
-  if (!st.Attach(paths.project, L"P")) return fail(L"附加工程数据库");
+  if (!st.Attach(CString(*workNative), L"QC")) return fail(L"附加校验数据库");
+  if (!st.Attach(CString(*projectNative), L"P")) return fail(L"附加工程数据库");
   if (!st.Begin()) return fail(L"开始事务");
   if (!st.Exec(L"CREATE TABLE QC.choosed(floorid INTEGER,comtype INTEGER,comname TEXT,handle TEXT)"))
     return fail(L"创建 choosed");

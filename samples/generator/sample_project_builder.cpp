@@ -10,6 +10,8 @@
 #include "suite/qzprojdb/CAccessProject_EditOtherItemTable.h"
 #include "suite/qzprojdb/CAccessProject_FloorTable.h"
 #include "suite/qzprojdb/CAccessProject_ProjectInfoTable.h"
+#include "suite/qzprojdb/CAccessProject_LiangBanZsTable.h"
+#include "suite/qzprojdb/CAccessProject_ResultTable.h"
 
 namespace qzsample {
 
@@ -158,13 +160,34 @@ bool BuildProjectInfo(const BuildOptions& o, CString& error) {
   return Save(access, *set, error);
 }
 
+// ---- component tools: quantity results and beam/slab conversions, one row a line.
+bool BuildToolTable(const BuildOptions& o, const char* file, CAccessProject_TableBase& access, CString& error) {
+  TsvTable t;
+  if (!Read(o, file, true, t, error)) return false;
+  auto set = access.GetEmptyDataSet();
+  if (!set) return Refuse(error, L"no project open for the component-tool tables");
+  for (const auto& cells : t.rows) {
+    const int r = set->InsertRow(0);
+    if (!FillRow(*set, r, t, cells, {}, error)) return false;
+  }
+  return Save(access, *set, error);
+}
+
+bool BuildToolTables(const BuildOptions& o, CString& error) {
+  CAccessProject_ResultTable result;
+  CAccessProject_ResultTable swl(true);
+  CAccessProject_LiangBanZsTable lbzs;
+  return BuildToolTable(o, "quantity_results.tsv", result, error) &&
+         BuildToolTable(o, "swl_results.tsv", swl, error) && BuildToolTable(o, "liangbanzs.tsv", lbzs, error);
+}
+
 }  // namespace
 
 bool FillSampleProject(const BuildOptions& options, CString& error) {
   std::multimap<CString, int> idsByName;
   return BuildFloors(options, error) && BuildComponents(options, idsByName, error) &&
          BuildComponentParams(options, idsByName, error) && BuildOtherItems(options, error) &&
-         BuildProjectInfo(options, error);
+         BuildProjectInfo(options, error) && BuildToolTables(options, error);
 }
 
 }  // namespace qzsample

@@ -29,6 +29,7 @@ file(COPY "${SAMPLES}/" DESTINATION "${WORK}")
 set(project project)
 set(runmode_args)
 set(ole_args)
+set(floor_args)
 file(STRINGS "${SCRIPT}" first_line LIMIT_COUNT 1)
 if(first_line MATCHES "^#!")
   if(first_line MATCHES "project=([A-Za-z0-9_]+)")
@@ -36,6 +37,9 @@ if(first_line MATCHES "^#!")
   endif()
   if(first_line MATCHES "runmode=(-?[0-9]+)")
     set(runmode_args --runmode ${CMAKE_MATCH_1})
+  endif()
+  if(first_line MATCHES "floor=([0-9]+)")
+    set(floor_args --floor ${CMAKE_MATCH_1})
   endif()
   if(first_line MATCHES "(^| )ole-fails( |$)")
     set(ole_args --ole-fails)
@@ -46,7 +50,7 @@ if(NOT IS_DIRECTORY "${WORK}/${project}")
 endif()
 
 execute_process(
-  COMMAND "${HOST}" --project "${WORK}/${project}" --sysdata "${WORK}/sysdata" --script "${SCRIPT}" ${runmode_args} ${ole_args}
+  COMMAND "${HOST}" --project "${WORK}/${project}" --sysdata "${WORK}/sysdata" --script "${SCRIPT}" ${runmode_args} ${floor_args} ${ole_args}
   WORKING_DIRECTORY "${WORK}"
   OUTPUT_VARIABLE actual
   ERROR_VARIABLE errors

@@ -106,7 +106,7 @@ TEST_F(CommandBodiesTest, QzqdweihuInABillProjectOpensTheBillLibrary) {
 
 TEST_F(CommandBodiesTest, TheRemainingCommandsHandOverToTheirSubsystems) {
   Load();
-  const wchar_t* commands[] = {L"QYGJJY", L"GCL_LBZS", L"QIUCKCOPY", L"QZDEWEIHU", L"DOGJOP_BLOCKGJ",
+  const wchar_t* commands[] = {L"GCL_LBZS", L"QIUCKCOPY", L"QZDEWEIHU", L"DOGJOP_BLOCKGJ",
                                L"VIEW_REFERENCEGJ", L"DOCMD_PRIVATEATTRTZ", L"TOOL_CLOUDCHECK"};
   for (const wchar_t* name : commands) {
     qzplat::HostConsole::Instance().ClearTranscript();
