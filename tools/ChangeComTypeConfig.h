@@ -104,9 +104,6 @@ class CChangeComTypeConfig {
   int GetVectorMappingOfRunType(int srcType, int dstType, int vectorId, int& newVectorId, int runType) const;
   int IsVectorAllowed(int srcType, int vectorId) const;
 
-  // Deletes the component's bill/quota rows and gives it its default bill item.
-  int ResetComQDDE(int comId, int comType, const CString& listText);
-
   int RunType() const { return runType_; }
   const std::vector<std::unique_ptr<CChangeComTypeInfo>>& GetSources() const { return Sources; }
 
