@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "otheritems/OtherItemEditorModel.h"
+#include "otheritems/SuiteLibraryLookup.h"
 #include "suite/qzprojdb/CProject_EditOtherItemTable.h"
 
 namespace {
@@ -57,7 +58,8 @@ class MemoryProject : public otheritems::OtherItemProject {
 
 void BM_FloorSwitch(benchmark::State& state) {
   MemoryProject project(static_cast<int>(state.range(0)));
-  otheritems::OtherItemEditorModel model(project);
+  otheritems::SuiteLibraryLookup library;
+  otheritems::OtherItemEditorModel model(project, library);
   CString error;
   model.Load(error);
   model.EnterMainCell(0, 0, F::dename, L"");
@@ -73,7 +75,8 @@ void BM_CopySelectedRows(benchmark::State& state) {
   MemoryProject project(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     state.PauseTiming();
-    otheritems::OtherItemEditorModel model(project);
+    otheritems::SuiteLibraryLookup library;
+  otheritems::OtherItemEditorModel model(project, library);
     CString error;
     model.Load(error);
     for (int r = 0; r < 100 && r < model.Rows().RowCount(); ++r) model.Selection().ToggleSelection(r);

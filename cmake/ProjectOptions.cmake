@@ -7,7 +7,46 @@ function(qz_project_target target)
      AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE -Wno-restrict)
   endif()
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
+  # A shared library or module names every library it uses.
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "MODULE_LIBRARY")
+    target_link_options(${target} PRIVATE -Wl,--no-undefined)
+  endif()
+endfunction()
+
+# Include roots, one per layer (docs/architecture.md). Each is a folder of the
+# build tree that links only the source folders of its layer, so that
+# "#include "<folder>/..."" finds a header of another layer only where the
+# target has that layer's root: a layer's targets get their own root and,
+# through the libraries they link, the roots below. The repository root is
+# no include path.
+set(QZ_LAYER_FOLDERS_platform platform)
+set(QZ_LAYER_FOLDERS_suite suite)
+set(QZ_LAYER_FOLDERS_module common app otheritems reports library legality tools modelcheck resources)
+set(QZ_LAYER_FOLDERS_host host)
+# Tests, benchmarks and the sample builders stand outside the layers.
+set(QZ_LAYER_FOLDERS_outside tests bench samples)
+foreach(layer platform suite module host outside)
+  set(root ${CMAKE_BINARY_DIR}/include/${layer})
+  file(MAKE_DIRECTORY ${root})
+  foreach(folder ${QZ_LAYER_FOLDERS_${layer}})
+    if(NOT EXISTS ${root}/${folder})
+      file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+    endif()
+  endforeach()
+endforeach()
+
+# qz_layer(<target> <layer>): the target belongs to <layer> and sees its root.
+function(qz_layer target layer)
+  if(NOT DEFINED QZ_LAYER_FOLDERS_${layer})
+    message(FATAL_ERROR "qz_layer: no layer ${layer}")
+  endif()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE" OR type STREQUAL "MODULE_LIBRARY")
+    target_include_directories(${target} PRIVATE ${CMAKE_BINARY_DIR}/include/${layer})
+  else()
+    target_include_directories(${target} PUBLIC ${CMAKE_BINARY_DIR}/include/${layer})
+  endif()
 endfunction()
 
 if(QZ_SANITIZE)
@@ -20,6 +59,6 @@ endif()
 # CMakeLists.txt of every module folder calls this and nothing else.
 function(qz_module_folder)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "arx_exports\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "ArxExports\\.cpp$")
   target_sources(qzmodule PRIVATE ${sources})
 endfunction()

@@ -41,7 +41,8 @@ void AddBuiltinCommands(const std::wstring& moduleDir, bool& quit) {
     acrxDynamicLinker->unloadModule(ModulePath(moduleDir, args).c_str(), true);
   });
   line.AddBuiltIn(L"LINE", RunLineCommand);
-  line.AddBuiltIn(L"QUIT", [&quit](const std::vector<std::wstring>&) { quit = true; });
+  // A module may refuse the quit (the user chose to stay with unsaved edits).
+  line.AddBuiltIn(L"QUIT", [&quit](const std::vector<std::wstring>&) { quit = acrxDynamicLinker->sendQuitMessage(); });
 }
 
 }  // namespace qzhost

@@ -8,7 +8,7 @@
 namespace qzhost {
 
 const wchar_t* HostUsage() {
-  return L"用法: qzhost [--project 目录] [--sysdata 目录] [--script 文件] [--runmode N] [--floor 楼层ID] [--ole-fails]\n";
+  return L"用法: qzhost [--project 目录] [--sysdata 目录] [--script 文件] [--runmode N] [--floor 楼层ID] [--ole-fails] [--no-excel]\n";
 }
 
 bool ParseHostOptions(int argc, char** argv, HostOptions& options, std::wstring& error) {
@@ -52,6 +52,8 @@ bool ParseHostOptions(int argc, char** argv, HostOptions& options, std::wstring&
       options.floor = floor;
     } else if (arg == "--ole-fails") {
       options.oleFails = true;
+    } else if (arg == "--no-excel") {
+      options.noExcel = true;
     } else if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else {

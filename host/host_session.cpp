@@ -11,6 +11,8 @@
 #include "host/plan_command.h"
 #include "platform/mfc/host_frame.h"
 #include "host/test_dialog_command.h"
+#include "host/clipboard_command.h"
+#include "host/region_check_command.h"
 #include "host/current_drawing.h"
 #include "host/host_paths.h"
 #include "host/host_ui_driver.h"
@@ -84,7 +86,9 @@ int RunHost(const HostOptions& options) {
   bool quit = false;
   AddBuiltinCommands(paths.programDir, quit);
   AddPlanCommand();
-  AddTestDialogCommand();
+  AddTestDialogCommand(paths.programDir);
+  AddClipboardCommand();
+  AddRegionCheckCommand(!options.noExcel);
   const std::wstring module = (std::filesystem::path(paths.programDir) / kModuleFileName).wstring();
   acrxDynamicLinker->loadModule(module.c_str(), false);
 

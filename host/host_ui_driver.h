@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/ui/ui_driver.h"
+#include "platform/ui_driver/ui_driver.h"
 
 namespace qzhost {
 

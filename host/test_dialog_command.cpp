@@ -1,11 +1,13 @@
 #include "host/test_dialog_command.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "platform/acad/ed/command_line.h"
 #include "platform/acad/host_console.h"
 #include "platform/mfc/afxwin.h"
-#include "resources/resource.h"
+#include "host/resources/host_resource.h"
+#include "platform/res/module_resources.h"
 #include "suite/qzprojdb/CProjectFloorOpr.h"
 
 namespace qzhost {
@@ -41,7 +43,11 @@ class SelfTestDialog : public CDialog {
 
 }  // namespace
 
-void AddTestDialogCommand() {
+void AddTestDialogCommand(const std::wstring& programDir) {
+  // The program's own resources are those of the null instance, searched
+  // after every module's, as an executable's are.
+  const std::filesystem::path script = std::filesystem::path(programDir) / "resources" / "qzhost.rc";
+  qzplat::res::SetResourceScript(nullptr, script.wstring());
   qzplat::CommandLine::Instance().AddBuiltIn(L"HOSTTESTDIALOG", [](const std::vector<std::wstring>&) {
     SelfTestDialog dialog;
     auto& console = qzplat::HostConsole::Instance();

@@ -5,7 +5,7 @@
 #pragma once
 #include <memory>
 
-#include "platform/ui/ui_driver.h"
+#include "platform/ui_driver/ui_driver.h"
 
 namespace qzhost {
 std::unique_ptr<qzplat::IUiDriver> MakeWindowDriver();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "otheritems/GridRow.h"
+#include "otheritems/OperateVariable.h"
 #include "otheritems/RowFieldCopy.h"
 #include "suite/qzprojdb/CProject_EditOtherItemTable.h"
 
@@ -17,7 +19,7 @@ std::vector<int> RowsToCopy(const OtherItemRows& rows, const MainGridSelection& 
   std::vector<int> picked;
   const CUIntArray& selected = selection.SelectedRows();
   for (int i = 0; i < selected.GetSize(); ++i)
-    if (rows.ValidRow(static_cast<int>(selected[i]) + 1)) picked.push_back(static_cast<int>(selected[i]) + 1);
+    if (const int row = DataRowOfGridRow(static_cast<int>(selected[i])); rows.ValidRow(row)) picked.push_back(row);
   if (picked.empty() && rows.CurrentDataRow() > 0) picked.push_back(rows.CurrentDataRow());
   return picked;
 }
@@ -66,17 +68,20 @@ int CopyRowsToFloors(OtherItemRows& rows, const MainGridSelection& selection, Ot
 
   set->ResetFilter(1);
   int appended = 0;
+  std::vector<std::pair<const FloorEntry*, std::vector<int>>> copiesByFloor;  // ids of the copies
   for (const FloorEntry& floor : floors) {
     if (floor.id == rows.FloorId() || !StringArrayContains(floor.name, chosen)) continue;
     const CString floorText = OtherItemRows::FloorText(floor.id);
     const CString showText = OtherItemRows::FloorText(project.FloorShowId(floor.id));
     FloorState target = StateOf(*set, floorText);
+    copiesByFloor.push_back({&floor, {}});
     for (int w = 1; w <= work->GetRowCount(); ++w) {
       const int r = set->InsertRow(0);
       CopyRowFields(*work, w, *set, r);
       set->SetAsString(F::floorid, r, floorText);
       set->SetAsString(F::floorshowid, r, showText);
       set->SetAsInteger(F::id, r, rows.NextId());
+      copiesByFloor.back().second.push_back(set->GetAsInteger(F::id, r));
       set->SetAsInteger(F::indexs, r, ++target.lastIndex);
       const CString name = set->GetAsString(F::variable, r);
       // No floor may bear a name twice.
@@ -84,7 +89,18 @@ int CopyRowsToFloors(OtherItemRows& rows, const MainGridSelection& selection, Ot
       ++appended;
     }
   }
-  rows.SetFloor(rows.FloorId(), rows.FloorShowId());
+  // The copies' formulas now read their new floor's variables: each floor's
+  // copies, and the rows there that read them, are computed again.
+  const int shownFloor = rows.FloorId();
+  const int shownShowId = rows.FloorShowId();
+  for (const auto& [floor, ids] : copiesByFloor) {
+    rows.SetFloor(floor->id, project.FloorShowId(floor->id));
+    std::vector<int> seeds;
+    for (int id : ids)
+      if (const int r = rows.FindById(id); r > 0) seeds.push_back(r);
+    COperateVariable::Instance()->RecalcStoredRows(*set, seeds);
+  }
+  rows.SetFloor(shownFloor, shownShowId);
   return appended;
 }
 

@@ -2,6 +2,8 @@
 // An interface, so that the editor's rules are tested on small fixtures and
 // run on the suite's library accessors in the module.
 #pragma once
+#include <memory>
+
 #include "platform/text/cstring.h"
 #include "suite/qztables/NDataModelDataSet.h"
 
@@ -37,6 +39,10 @@ class LibraryLookup {
   // The bill's characteristic rows, their values blanked, as a storage-set
   // buffer; false when the bill has none.
   virtual bool BillCharacterBuffer(const CString& nodeCode, NBlob& out) = 0;
+  // An empty set of the form in which a row keeps its bill's characteristics.
+  virtual std::unique_ptr<CQZ_StorageDataSet> EmptyCharacteristics() = 0;
+  // The bill's variables for the characteristics editor; no rows for an unknown bill.
+  virtual std::unique_ptr<NDataModelDataSet> BillVariables(const CString& nodeCode) = 0;
 };
 
 }  // namespace otheritems

@@ -54,8 +54,26 @@ CellEditOutcome MainGridEditRules::EndEditVariable(int row, const CString& text)
   set->SetAsString(F::variable, row, text);
   engine.CalcDetailSumRows(set);
   engine.RecalcDependents(set, row);
-  RecalcRows(formerUsers);
-  return CellEditOutcome::Accept();
+  CellEditOutcome outcome;
+  outcome.notice = RecalcFormerReaders(formerUsers);
+  return outcome;
+}
+
+CString MainGridEditRules::RecalcFormerReaders(const std::vector<int>& ids) {
+  std::vector<int> hadValue;
+  for (int id : ids)
+    if (const int row = rows_.FindById(id); row > 0 && !rows_.DataSet()->GetAsString(F::quantity, row).IsEmpty())
+      hadValue.push_back(id);
+  RecalcRows(ids);
+  CString list;
+  for (int id : hadValue) {
+    const int row = rows_.FindById(id);
+    if (row <= 0 || !rows_.DataSet()->GetAsString(F::quantity, row).IsEmpty()) continue;
+    CString number;
+    number.Format(L"%s%d", list.IsEmpty() ? L"" : L"、", rows_.DataSet()->GetAsInteger(F::indexs, row));
+    list += number;
+  }
+  return list.IsEmpty() ? CString() : CString(kLostValuesText) + list + L"行";
 }
 
 std::vector<int> MainGridEditRules::RowsUsing(const std::vector<CString>& names) const {

@@ -13,6 +13,8 @@ namespace otheritems {
 inline constexpr const wchar_t* kSelfReferenceText = L"不能包括自己的变量!";
 inline constexpr const wchar_t* kDuplicateVariableText = L"变量有重复!";
 inline constexpr const wchar_t* kVariableRingText = L"变量循环引用!";
+// Before the numbers of the rows that lost their value, e.g. "...: 第2、5行".
+inline constexpr const wchar_t* kLostValuesText = L"以下行读取的变量已不存在，工程量已清空(公式保留): 第";
 
 class MainGridEditRules {
  public:
@@ -27,6 +29,10 @@ class MainGridEditRules {
   std::vector<int> RowsUsing(const std::vector<CString>& names) const;
   // Evaluates each of these rows (by id) again from its stored formula.
   void RecalcRows(const std::vector<int>& ids);
+  // RecalcRows for the readers of a variable that was renamed or deleted;
+  // the message naming the rows (by their number) that had a value and now
+  // have none, empty when there are none. Their formulas stay as typed.
+  CString RecalcFormerReaders(const std::vector<int>& ids);
   void RecalcFromStoredFormula(int row);
 
  private:

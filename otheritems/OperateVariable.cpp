@@ -100,9 +100,19 @@ int COperateVariable::ReplaceVariables(CString& formula) {
 }
 
 void COperateVariable::RemoveLabelWords(CString& formula) {
+  auto blank = [](wchar_t c) { return c == L' ' || c == L'\t' || c == 0x3000; };
   for (const CString& word : LabelWords()) {
-    // Only a label that stands before its parenthesised number is a label.
-    formula.Replace(word + L"(", L"(");
+    // Only a label that stands before its parenthesised number is a label;
+    // blanks may stand between them and go with the label.
+    for (int at = formula.Find(word); at >= 0; at = formula.Find(word, at)) {
+      int next = at + word.GetLength();
+      while (next < formula.GetLength() && blank(formula.GetAt(next))) ++next;
+      if (next < formula.GetLength() && formula.GetAt(next) == L'(') {
+        formula.Delete(at, next - at);
+      } else {
+        at += word.GetLength();
+      }
+    }
   }
 }
 

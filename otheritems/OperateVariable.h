@@ -32,6 +32,9 @@ class COperateVariable {
   // Re-evaluates the rows whose formula holds the sum token with their stored
   // sub-item sums, and their dependants. Returns 1.
   int CalcDetailSumRows(NDataModelDataSet* set);
+  // Re-evaluates these rows from their stored formulas and the rows that
+  // use their variables, each once, in dependency order.
+  void RecalcStoredRows(NDataModelDataSet& set, const std::vector<int>& rows) { Recompute(set, rows, true); }
 
   // 1 accepted, 0 refused: formula uses the row's own variable.
   int CheckFormulaSelfRef(NDataModelDataSet* set, int& row, CString formula);

@@ -1,5 +1,6 @@
 #include "otheritems/OtherItemEditorModel.h"
 
+#include "otheritems/GridRow.h"
 #include "otheritems/CopyRowsToFloors.h"
 #include "otheritems/OperateVariable.h"
 #include "otheritems/RowCopyOps.h"
@@ -11,18 +12,19 @@ namespace otheritems {
 
 namespace {
 using F = CProject_EditOtherItemTable::CFieldInfo;
-}
 
-OtherItemEditorModel::OtherItemEditorModel(OtherItemProject& project)
+// An empty formula becomes the value; any other gets "+" and the value.
+CString AppendPickedValue(const CString& formula, const CString& value) {
+  return formula.IsEmpty() ? value : formula + L"+" + value;
+}
+}  // namespace
+
+OtherItemEditorModel::OtherItemEditorModel(OtherItemProject& project, LibraryLookup& library)
     : project_(project),
       detail_(rows_),
       rules_(rows_, detail_),
-      items_(std::make_unique<ItemColumnRules>(rows_, detail_, *library_)) {}
-
-void OtherItemEditorModel::SetLibrary(LibraryLookup& library) {
-  library_ = &library;
-  items_ = std::make_unique<ItemColumnRules>(rows_, detail_, *library_);
-}
+      library_(library),
+      items_(std::make_unique<ItemColumnRules>(rows_, detail_, library_)) {}
 
 bool OtherItemEditorModel::Load(CString& error) {
   project_.RemoveDirtyData();
@@ -65,7 +67,8 @@ void OtherItemEditorModel::AddRow() {
 }
 
 int OtherItemEditorModel::CheckFloorOpen(CString& message) const {
-  if (rows_.FloorId() == currentFloorId_) return 1;
+  // The drawing open now: the user may have opened another floor since the editor started.
+  if (rows_.FloorId() == project_.CurrentFloorId()) return 1;
   message.Format(L"请先打开 %d 层图纸或输入计算公式", rows_.FloorId());
   return 0;
 }
@@ -103,10 +106,11 @@ OtherItemEditorModel::DeleteOutcome OtherItemEditorModel::DeleteRows(const std::
   std::vector<int> doomed;  // data-set rows, ascending
   const CUIntArray& selected = selection_.SelectedRows();
   for (int i = 0; i < selected.GetSize(); ++i)
-    if (rows_.ValidRow(static_cast<int>(selected[i]) + 1)) doomed.push_back(static_cast<int>(selected[i]) + 1);
+    if (const int row = DataRowOfGridRow(static_cast<int>(selected[i])); rows_.ValidRow(row)) doomed.push_back(row);
   if (selected.IsEmpty() && rows_.CurrentDataRow() > 0) doomed.push_back(rows_.CurrentDataRow());
 
   DeleteOutcome outcome = DeleteOutcome::Nothing;
+  lostValuesNotice_.Empty();
   BeginRowChange();
   if (!doomed.empty() && confirm && confirm()) {
     const std::vector<int> users = rules_.RowsUsing(VariablesOf(doomed));
@@ -121,7 +125,7 @@ OtherItemEditorModel::DeleteOutcome OtherItemEditorModel::DeleteRows(const std::
     rows_.RefreshGrid();
     COperateVariable::Instance()->CalcDetailSumRows(set);
     // Their formulas no longer read: they must not keep a stale quantity.
-    rules_.RecalcRows(users);
+    lostValuesNotice_ = rules_.RecalcFormerReaders(users);
   }
   selection_.ClearSelection();
   EndRowChange();
@@ -135,9 +139,10 @@ void OtherItemEditorModel::SwapRows(int rowA, int rowB) {
 
 bool OtherItemEditorModel::MoveUp() {
   const int r = rows_.CurrentRow();
-  if (r < 0 || !rows_.ValidRow(r + 1) || r + 1 <= 1) return false;
+  const int row = DataRowOfGridRow(r);
+  if (r < 0 || !rows_.ValidRow(row) || row <= 1) return false;
   BeginRowChange();
-  SwapRows(r + 1, r);
+  SwapRows(row, row - 1);
   rows_.SetCursorRow(r - 1);
   selection_.ClearSelection();
   selection_.ToggleSelection(r - 1);
@@ -148,9 +153,10 @@ bool OtherItemEditorModel::MoveUp() {
 
 bool OtherItemEditorModel::MoveDown() {
   const int r = rows_.CurrentRow();
-  if (r < 0 || !rows_.ValidRow(r + 1) || r + 1 >= rows_.RowCount()) return false;
+  const int row = DataRowOfGridRow(r);
+  if (r < 0 || !rows_.ValidRow(row) || row >= rows_.RowCount()) return false;
   BeginRowChange();
-  SwapRows(r + 1, r + 2);
+  SwapRows(row, row + 1);
   rows_.SetCursorRow(r + 1);
   selection_.ClearSelection();
   selection_.ToggleSelection(r + 1);
@@ -183,6 +189,16 @@ OtherItemEditorModel::ExitOutcome OtherItemEditorModel::SaveOnExit(const std::fu
   return ExitOutcome::Closed;
 }
 
+bool OtherItemEditorModel::SaveBeforeLeaving(const std::function<SaveAnswer()>& ask, CString& error) {
+  if (!rows_.IsModified() || !rows_.DataSet()) return true;
+  switch (ask ? ask() : SaveAnswer::Save) {
+    case SaveAnswer::Drop: return true;
+    case SaveAnswer::Stay: return false;
+    case SaveAnswer::Save: break;
+  }
+  return Save(error);
+}
+
 void OtherItemEditorModel::Close() {
   clipboard_.Clear();
   selection_.ClearSelection();
@@ -195,7 +211,7 @@ CString OtherItemEditorModel::SelectedSumText() const {
   if (selected.IsEmpty()) return CString();
   double sum = 0.0;
   for (int i = 0; i < selected.GetSize(); ++i) {
-    const int row = static_cast<int>(selected[i]) + 1;
+    const int row = DataRowOfGridRow(static_cast<int>(selected[i]));
     if (rows_.ValidRow(row)) sum += _wtof(rows_.DataSet()->GetAsString(F::quantity, row));
   }
   CString fixed;
@@ -239,15 +255,34 @@ bool OtherItemEditorModel::EnterMainCell(int gridRow, int column, const CString&
 
 CellEditOutcome OtherItemEditorModel::EndEditMainCell(int gridRow, const CString& field, const CString& text) {
   if (!rows_.DataSet()) return CellEditOutcome::Accept();
-  if (field.CompareNoCase(F::transformula) == 0) return rules_.EndEditFormula(gridRow + 1, text);
-  if (field.CompareNoCase(F::variable) == 0) return rules_.EndEditVariable(gridRow + 1, text);
-  const int row = gridRow + 1;
+  const int row = DataRowOfGridRow(gridRow);
+  if (field.CompareNoCase(F::transformula) == 0) return rules_.EndEditFormula(row, text);
+  if (field.CompareNoCase(F::variable) == 0) return rules_.EndEditVariable(row, text);
   if (field.CompareNoCase(F::mainmode) == 0) return items_->EndEditMainMode(row, text);
   if (field.CompareNoCase(F::decode) == 0) return items_->EndEditDecode(row, text);
   if (field.CompareNoCase(F::qdcode) == 0) return items_->EndEditQdCode(row, text, editStartText_);
   if (field.CompareNoCase(F::calitemname) == 0) return items_->EndEditCalcItem(row, text, calcItem_);
   rows_.SetModified();
   return CellEditOutcome::Accept();
+}
+
+CellEditOutcome OtherItemEditorModel::ApplyPickedValue(PickedGrid grid, int gridRow, const CString* value) {
+  if (grid == PickedGrid::Main) {
+    const int row = DataRowOfGridRow(gridRow);
+    if (!value || !rows_.ValidRow(row)) return CellEditOutcome::Accept();
+    return EndEditMainCell(gridRow, F::transformula,
+                           AppendPickedValue(rows_.DataSet()->GetAsString(F::transformula, row), *value));
+  }
+  const int sub = DataRowOfGridRow(gridRow);
+  CellEditOutcome outcome;
+  if (value && sub >= 1 && sub <= detail_.Count()) {
+    const CString formula = AppendPickedValue(detail_.DataSet()->GetAsString(F::transformula, sub), *value);
+    outcome = detail_.OnDetailGridEndEdit(F::transformula, &formula);
+  } else {
+    outcome = detail_.OnDetailGridEndEdit(F::transformula, nullptr);
+  }
+  detail_.ApplyDetailToRow();
+  return outcome;
 }
 
 void OtherItemEditorModel::CopyRows() {
@@ -280,9 +315,19 @@ bool OtherItemEditorModel::CutRow() {
 RowClipboard::PasteResult OtherItemEditorModel::PasteRow() {
   if (!clipboard_.HasCut() || !rows_.DataSet()) return RowClipboard::PasteResult::Nothing;
   BeginRowChange();
+  // The replaced row's and the moved row's variables may be gone from here.
+  std::vector<int> changed = {rows_.CurrentDataRow()};
+  if (const int source = rows_.FindById(clipboard_.SourceId()); source > 0) changed.push_back(source);
+  const std::vector<int> users = rules_.RowsUsing(VariablesOf(changed));
   const RowClipboard::PasteResult result = clipboard_.Paste(rows_);
-  if (result == RowClipboard::PasteResult::Moved || result == RowClipboard::PasteResult::Placed)
+  if (result == RowClipboard::PasteResult::Moved || result == RowClipboard::PasteResult::Placed) {
     rows_.SetModified();
+    // The pasted row reads this floor's variables, and the readers of what
+    // it replaced or left no longer read the same.
+    std::vector<int> recalc = {clipboard_.PastedId()};
+    recalc.insert(recalc.end(), users.begin(), users.end());
+    rules_.RecalcRows(recalc);
+  }
   selection_.ClearSelection();
   rows_.RefreshGrid();
   EndRowChange();
@@ -304,24 +349,25 @@ int OtherItemEditorModel::CopyRowsToFloors(const CStringArray& chosenNames) {
 }
 
 CString OtherItemEditorModel::EditItemCharacter(int gridRow, const CharacterEditor& edit) {
-  const int row = gridRow + 1;
+  const int row = DataRowOfGridRow(gridRow);
   if (!rows_.ValidRow(row)) return CString();
   rows_.SetModified();
   NDataModelDataSet& set = *rows_.DataSet();
   if (set.GetAsString(F::mainmode, row) != L"1") return CString();
   const CString qdid = set.GetAsString(F::qdid, row);
   if (qdid.IsEmpty()) return kNeedBillCodeText;
-  std::unique_ptr<CQZ_StorageDataSet> characteristics = SuiteLibraryLookup::EmptyCharacteristics();
+  std::unique_ptr<CQZ_StorageDataSet> characteristics = library_.EmptyCharacteristics();
+  if (!characteristics) return CString();
   NBlob buffer;
   // A row without characteristics of its own (a new row holds a bare text)
   // starts from the bill's.
   const bool own = set.GetBlob(F::itemcharacter, row, buffer) && characteristics->Buffer2DataSet(buffer);
   if (!own) {
     NBlob bill;
-    if (library_->BillCharacterBuffer(qdid, bill)) characteristics->Buffer2DataSet(bill);
+    if (library_.BillCharacterBuffer(qdid, bill)) characteristics->Buffer2DataSet(bill);
   }
-  std::unique_ptr<NDataModelDataSet> variables = SuiteLibraryLookup::BillVariables(qdid);
-  if (!edit || !edit(*characteristics, *variables, qdid)) return CString();
+  std::unique_ptr<NDataModelDataSet> variables = library_.BillVariables(qdid);
+  if (!variables || !edit || !edit(*characteristics, *variables, qdid)) return CString();
   NBlob edited;
   if (characteristics->DataSet2Buffer(edited)) set.SetBlob(F::itemcharacter, row, edited);
   return CString();

@@ -21,7 +21,7 @@
 #include "otheritems/OtherItemRows.h"
 #include "otheritems/RowClipboard.h"
 #include "otheritems/SubItemPanel.h"
-#include "otheritems/SuiteLibraryLookup.h"
+#include "otheritems/LibraryLookup.h"
 #include "platform/collections/afxtempl.h"
 
 namespace otheritems {
@@ -32,6 +32,8 @@ inline constexpr unsigned kConfirmDeleteFlags = 36;  // yes/no, question icon
 inline constexpr const wchar_t* kDeleteFailedText = L"删除出错!";
 inline constexpr const wchar_t* kAskSaveOnExitText = L"是否保存修改过的数据";
 inline constexpr unsigned kAskSaveOnExitFlags = 4;  // yes/no
+// The same question where the user may still stay (a second BJQTXM, QUIT).
+inline constexpr unsigned kAskSaveMayStayFlags = 3;  // yes/no/cancel
 inline constexpr const wchar_t* kReportCommand = L"GridReport";
 inline constexpr const wchar_t* kNeedBillCodeText = L"需要设置清单编码";
 
@@ -44,7 +46,8 @@ class OtherItemEditorModel {
   // Computes predefined item `item` into data-set row `row` of the rows.
   using CalcItemHandler = std::function<void(int row, int item)>;
 
-  explicit OtherItemEditorModel(OtherItemProject& project);
+  // The project and the library stay the caller's and outlive the model.
+  OtherItemEditorModel(OtherItemProject& project, LibraryLookup& library);
 
   // Initialisation: dirty rows removed, bill mode, all rows sorted by id,
   // the floor tree, and the drawing's current floor selected (the first
@@ -79,6 +82,9 @@ class OtherItemEditorModel {
   enum class DeleteOutcome { Nothing, Deleted, Failed };
   // confirm asks "确定删除!"; Failed: the dialog says "删除出错!".
   DeleteOutcome DeleteRows(const std::function<bool()>& confirm);
+  // After a delete: the rows that read a deleted variable and lost their
+  // value, as a message to show; empty when none did.
+  const CString& LostValuesNotice() const { return lostValuesNotice_; }
   bool MoveUp();
   bool MoveDown();
   // Data-set rows a and b exchange every field but id and indexs.
@@ -92,6 +98,14 @@ class OtherItemEditorModel {
   // "退出" and the close box: askSave asks "是否保存修改过的数据" when rows
   // changed. A failed save keeps everything (the editor stays open).
   ExitOutcome SaveOnExit(const std::function<bool()>& askSave, CString& error);
+
+  // Before the editor goes for good (a second BJQTXM, QUIT, the end of the
+  // input, the module's unload): when rows changed, ask answers the save
+  // question. True when the editor may go: nothing changed, the rows were
+  // saved, or the user dropped them. False when the user chose to stay or
+  // the save failed (error set); the rows stay as they are.
+  enum class SaveAnswer { Save, Drop, Stay };
+  bool SaveBeforeLeaving(const std::function<SaveAnswer()>& ask, CString& error);
 
   // "求和=..." of the selected rows' quantities; empty without a selection.
   CString SelectedSumText() const;
@@ -113,6 +127,15 @@ class OtherItemEditorModel {
   // calculation item columns have their rules; others are accepted as typed.
   CellEditOutcome EndEditMainCell(int gridRow, const CString& field, const CString& text);
 
+  // A value picked in the drawing for a formula cell of grid row gridRow of
+  // the main grid or of the sub-items: it is appended to the formula ("+"
+  // between) and the formula's end-of-edit rules run as for a typed one; a
+  // formula they refuse leaves the stored one. value null: the chooser was
+  // left without one; the main grid keeps everything, the sub-item is
+  // computed again. Either way the sub-items' sum reaches their row.
+  enum class PickedGrid { Main, SubItem };
+  CellEditOutcome ApplyPickedValue(PickedGrid grid, int gridRow, const CString* value);
+
   // The bill characteristics of a bill row, edited in the suite's editor:
   // it gets the row's characteristics (the bill's own, values blank, when
   // the row holds none) and the bill's variables, and answers false on
@@ -125,8 +148,6 @@ class OtherItemEditorModel {
   // changed nothing (no current row, bad parameters, an unknown ration).
   bool ApplyRation(WPARAM rationId);
   bool ApplyBill(const wchar_t* billNumber, const wchar_t* nodeCode);
-  // The library the item columns look codes up in (the suite's by default).
-  void SetLibrary(LibraryLookup& library);
 
   // Copy, insert, cut, paste, copy to floors.
   void CopyRows();
@@ -149,8 +170,7 @@ class OtherItemEditorModel {
   MainGridSelection selection_;
   SubItemPanel detail_;
   MainGridEditRules rules_;
-  SuiteLibraryLookup suiteLibrary_;
-  LibraryLookup* library_ = &suiteLibrary_;
+  LibraryLookup& library_;
   std::unique_ptr<ItemColumnRules> items_;
   RowClipboard clipboard_;
   CalcItemHandler calcItem_;
@@ -159,6 +179,7 @@ class OtherItemEditorModel {
   int billMode_ = 0;
   int currentFloorId_ = 0;
   CString editStartText_;
+  CString lostValuesNotice_;
 };
 
 }  // namespace otheritems

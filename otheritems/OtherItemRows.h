@@ -1,10 +1,11 @@
 // The editor's row table: all the project's other-items rows in one data
 // set, filtered to the selected floor, with the id counter, the grid's
-// cursor (grid row r is data-set row r + 1) and the modified flag.
+// cursor (a grid row, see GridRow.h) and the modified flag.
 #pragma once
 #include <memory>
 #include <vector>
 
+#include "otheritems/GridRow.h"
 #include "platform/text/cstring.h"
 #include "suite/qztables/NDataModelDataSet.h"
 
@@ -32,7 +33,7 @@ class OtherItemRows {
   // The grid's cursor; row -1 for none.
   int CurrentRow() const { return curRow_; }
   int CurrentColumn() const { return curCol_; }
-  int CurrentDataRow() const { return ValidRow(curRow_ + 1) ? curRow_ + 1 : 0; }
+  int CurrentDataRow() const { return ValidRow(DataRowOfGridRow(curRow_)) ? DataRowOfGridRow(curRow_) : 0; }
   void SetCursor(int gridRow, int column) {
     curRow_ = gridRow;
     curCol_ = column;

@@ -42,7 +42,8 @@ RowClipboard::PasteResult RowClipboard::Paste(OtherItemRows& rows) {
     Clear();
     return PasteResult::Nothing;
   }
-  set->SetAsInteger(F::id, placed, rows.NextId());
+  pastedId_ = rows.NextId();
+  set->SetAsInteger(F::id, placed, pastedId_);
   if (target > 0) set->SetAsInteger(F::indexs, placed, set->GetAsInteger(F::indexs, target));
   else rows.SetRowIndexAfter(-1, placed);
   set->SetAsString(F::floorid, placed, OtherItemRows::FloorText(rows.FloorId()));

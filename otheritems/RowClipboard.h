@@ -19,6 +19,8 @@ class RowClipboard {
 
   bool HasCut() const { return record_ != nullptr; }
   int SourceId() const { return sourceId_; }
+  // The id the last paste gave the pasted row; 0 before any.
+  int PastedId() const { return pastedId_; }
 
   // Holds a copy of the current row; false without one.
   bool Cut(const OtherItemRows& rows);
@@ -35,6 +37,7 @@ class RowClipboard {
 
   std::unique_ptr<NDataModelRecord> record_;
   int sourceId_ = 0;
+  int pastedId_ = 0;
 };
 
 }  // namespace otheritems

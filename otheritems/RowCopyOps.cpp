@@ -1,5 +1,6 @@
 #include "otheritems/RowCopyOps.h"
 
+#include "otheritems/GridRow.h"
 #include "otheritems/RowFieldCopy.h"
 #include "suite/qzprojdb/CProject_EditOtherItemTable.h"
 
@@ -34,7 +35,7 @@ int CopySelectedRows(OtherItemRows& rows, const MainGridSelection& selection) {
   // Grid rows as they were before the first copy: copies go to the end.
   const CUIntArray chosen = selection.SelectedRows();
   for (int i = 0; i < chosen.GetSize(); ++i) {
-    const int source = static_cast<int>(chosen[i]) + 1;
+    const int source = DataRowOfGridRow(static_cast<int>(chosen[i]));
     if (!rows.ValidRow(source)) continue;
     const int r = AppendCopyOf(rows, source);
     NDataModelDataSet& set = *rows.DataSet();

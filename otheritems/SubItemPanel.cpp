@@ -1,5 +1,6 @@
 #include "otheritems/SubItemPanel.h"
 
+#include "otheritems/GridRow.h"
 #include "otheritems/OperateVariable.h"
 #include "platform/text/crt.h"
 #include "suite/qzlibdata/special/CQzSpecialDataSet.h"
@@ -134,7 +135,7 @@ void SubItemPanel::AddDetailRow() {
 }
 
 void SubItemPanel::CopyDetailRow() {
-  const int from = curRow_ + 1;
+  const int from = DataRowOfGridRow(curRow_);
   if (!enabled_ || ShownRow() <= 0 || curRow_ < 0 || from > detail_->GetRowCount()) return;
   rows_.SetModified();
   const int r = detail_->InsertRow(0);
@@ -146,7 +147,7 @@ void SubItemPanel::CopyDetailRow() {
 }
 
 void SubItemPanel::DeleteDetailRow() {
-  const int at = curRow_ + 1;
+  const int at = DataRowOfGridRow(curRow_);
   if (!enabled_ || ShownRow() <= 0 || curRow_ < 0 || at > detail_->GetRowCount()) return;
   rows_.SetModified();
   detail_->DeleteRow(at);
@@ -198,7 +199,7 @@ bool SubItemPanel::DetailCellEditable(const CString& field) { return field.Compa
 CellEditOutcome SubItemPanel::OnDetailGridEndEdit(const CString& field, const CString* text) {
   rows_.SetModified();
   CellEditOutcome outcome;
-  int sub = curRow_ + 1;
+  int sub = DataRowOfGridRow(curRow_);
   if (curRow_ >= 0 && sub <= detail_->GetRowCount()) {
     if (field.CompareNoCase(F::transformula) == 0) {
       const CString formula = text ? *text : detail_->GetAsString(F::transformula, sub);

@@ -14,11 +14,8 @@ class SuiteLibraryLookup : public LibraryLookup {
   bool FindBillIndexByCode(const CString& qdid, BillIndexInfo& out) override;
   bool GetQdInfo(const CString& nodeCode, BillInfo& out) override;
   bool BillCharacterBuffer(const CString& nodeCode, NBlob& out) override;
-
-  // An empty set of the form in which a row keeps its bill's characteristics.
-  static std::unique_ptr<CQZ_StorageDataSet> EmptyCharacteristics();
-  // The bill's variables for the characteristics editor; no rows for an unknown bill.
-  static std::unique_ptr<NDataModelDataSet> BillVariables(const CString& nodeCode);
+  std::unique_ptr<CQZ_StorageDataSet> EmptyCharacteristics() override;
+  std::unique_ptr<NDataModelDataSet> BillVariables(const CString& nodeCode) override;
 };
 
 }  // namespace otheritems

@@ -1,13 +1,6 @@
 // Ids of the module's resource script qzeditother.rc.
 #pragma once
 
-// A small dialog the window layer checks itself with.
-#define IDD_UI_SELFTEST 9000
-#define IDC_SELFTEST_LABEL 9001
-#define IDC_SELFTEST_EDIT 9002
-#define IDC_SELFTEST_CHECK 9003
-#define IDC_SELFTEST_TREE 9004
-
 // Menu 210: the right-click menus of the other-items editor's grids.
 #define IDR_MENU_EDITOTHERITEM 210
 #define ID_EDITOTHER_ADD 32769
@@ -77,12 +70,68 @@
 
 
 // ==== reports ====
-
+// Dialog 215: the region-check tab dialog "区域构件校验".
+#define IDD_QYGJJY_TAB 215
+#define IDC_QYGJJY_EXPORT 222
+#define IDC_QYGJJY_TAB 223
+// Dialog 216: its page "做法工程量".
+#define IDD_ZFGCL 216
+#define IDC_ZFGCL_GRID 224
+// Dialog 4001: its page "单位工程量".
+#define IDD_UNITGCL 4001
+#define IDC_UNITGCL_BILLGRID 225
+#define IDC_UNITGCL_QUOTAGRID 231
+// Dialog 220: "清单定额选择", which list of page 4001 is exported.
+#define IDD_SELECT_QDDE_UNIT 220
+#define IDC_SELECT_BILL 232
+#define IDC_SELECT_QUOTA 233
 
 // ==== end of reports ====
 
 
 // ==== library maintenance ====
+// Dialog 226: the quota library editor (also the bill library editor).
+#define IDD_DEWH 226
+#define IDC_DEWH_GRID 246
+#define IDC_DEWH_ADD 247
+#define IDC_DEWH_MODIFY 248
+#define IDC_DEWH_DELETE 249
+#define IDC_DEWH_SORT 250
+#define IDC_DEWH_TREE 251
+#define IDC_DEWH_PASTE 255
+// The chapter pop-up menu, built in code.
+#define ID_DEWH_ADDCHILD 32780
+#define ID_DEWH_DELETECHAPTER 32782
+#define ID_DEWH_ADDTOP 32788
+// Dialog 229: a chapter's name.
+#define IDD_DEWH_CHAPTERINFO 229
+#define IDC_CHAPTERINFO_NAME 256
+// Dialog 227: a ration's number, name and unit.
+#define IDD_DEWN_DEINFO 227
+#define IDC_DEINFO_NUMBER 252
+#define IDC_DEINFO_NAME 253
+#define IDC_DEINFO_UNIT 254
+// Dialog 224: the clipboard table; its column choices are pop-up menus built in code.
+#define IDD_DEWH_CLIPTABLE 224
+#define IDC_CLIPTABLE_LIST 244
+#define IDC_CLIPTABLE_DELETEROW 245
+#define ID_CLIP_QUOTA_FIRST 32775
+#define ID_CLIP_BILL_FIRST 32783
+// Dialog 4002: a bill item's number, name, unit and measure item.
+#define IDD_QDWH_QDINFO 4002
+#define IDC_QDINFO_NUMBER 252
+#define IDC_QDINFO_NAME 253
+#define IDC_QDINFO_UNIT 256
+#define IDC_QDINFO_CSXM 255
+// Dialog 201: the library picker, with its pages 202 (bills) and 204 (quotas).
+#define IDD_QDDE_TAB 201
+#define IDC_QDDE_TAB 203
+#define IDD_GJXX_QD 202
+#define IDC_GJXX_QD_BILLTREE 264
+#define IDC_GJXX_RATIONTREE 265
+#define IDC_GJXX_QD_AMOUNT 267
+#define IDD_GJXX_DE 204
+#define IDC_GJXX_DE_CHAPTERTREE 270
 
 
 // ==== end of library maintenance ====
@@ -95,6 +144,24 @@
 
 
 // ==== block components and copy ====
+// Dialog 231: the block library.
+#define IDD_DLG_BLOCKGJ 231
+#define IDC_BLOCKGJ_LIST 264
+#define IDC_BLOCKGJ_PREVIEW 265
+#define IDC_BLOCKGJ_INSERT 370
+#define IDC_BLOCKGJ_NEW 368
+#define IDC_BLOCKGJ_DELETE 369
+#define IDC_BLOCKGJ_IMPORT 262
+#define IDC_BLOCKGJ_EXPORT 263
+// Dialog 233: how block components of existing names are treated.
+#define IDD_DLG_KGJCOVERMODE 233
+#define IDC_KGJCOVER_LIST 277
+#define IDC_KGJCOVER_KEEP 275
+#define IDC_KGJCOVER_COVER 274
+#define IDC_KGJCOVER_NEW 273
+#define IDC_KGJCOVER_KEEP_LABEL 271
+#define IDC_KGJCOVER_COVER_LABEL 270
+#define IDC_KGJCOVER_NEW_LABEL 272
 
 
 // ==== end of block components and copy ====

@@ -4,6 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
+echo "== include structure"
+python3 scripts/check_layers.py
 jobs="$(nproc)"
 for preset in default asan; do
   echo "== build: $preset"

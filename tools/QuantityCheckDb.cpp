@@ -18,38 +18,75 @@
 
 namespace {
 
-// Splits every handle list of the result table that holds a picked handle
-// and keeps, per picked component, each full list that holds its handle.
-// Names are qualified so that a template's own tables of the same names
-// cannot take part; only lists that contain a picked handle are split.
-CString SplitStatement(const wchar_t* resultTable, const wchar_t* into, bool fjNonEmpty) {
+// Splits every handle list of a result table that holds a picked handle and
+// keeps, per picked component, each full list that holds its handle. A list
+// counts for the picks of its own floor only (the row's floorid, else its
+// component's floor): handles are numbered per floor drawing. Names are
+// qualified so that a template's own tables of the same names cannot take
+// part. columns: the table's handle-list columns.
+CString SplitStatement(const CString& table, const std::vector<CString>& columns, const wchar_t* into) {
+  CString lists;
+  for (const CString& column : columns) {
+    CString one;
+    one.Format(
+        L"\t\t\tSELECT R.%s,COALESCE(NULLIF(R.floorid,0),(SELECT K.floorid FROM P.Components AS K WHERE K.id = R.comid))\n"
+        L"\t\t\tFROM P.\"%s\" AS R WHERE length(R.%s) > 0 AND EXISTS\n"
+        L"\t\t\t\t(SELECT 1 FROM picked WHERE instr('|' || R.%s || '|', '|' || picked.handle || '|') > 0)\n",
+        column.GetString(), table.GetString(), column.GetString(), column.GetString());
+    if (!lists.IsEmpty()) lists += L"\t\t\tUNION\n";
+    lists += one;
+  }
   CString sql;
   sql.Format(
       L"WITH RECURSIVE\n"
       L"\t\tpicked(handle) AS (SELECT DISTINCT handle FROM QC.choosed),\n"
-      L"\t\tlists(list) AS (\n"
-      L"\t\t\tSELECT cadhandle FROM P.%s WHERE length(cadhandle) > 0 AND EXISTS\n"
-      L"\t\t\t\t(SELECT 1 FROM picked WHERE instr('|' || cadhandle || '|', '|' || picked.handle || '|') > 0)\n"
-      L"\t\t\tUNION\n"
-      L"\t\t\tSELECT fjhandle FROM P.%s WHERE %s EXISTS\n"
-      L"\t\t\t\t(SELECT 1 FROM picked WHERE instr('|' || fjhandle || '|', '|' || picked.handle || '|') > 0)),\n"
-      L"\t\tsplithandle(handle,lefthandle,fullhandle,level) AS (\n"
-      L"\t\t\tSELECT list,list,list,0 FROM lists\n"
+      L"\t\tlists(list,floor) AS (\n%s\t\t),\n"
+      L"\t\tsplithandle(handle,lefthandle,fullhandle,floor,level) AS (\n"
+      L"\t\t\tSELECT list,list,list,floor,0 FROM lists\n"
       L"\t\t\tUNION ALL\n"
       L"\t\t\tSELECT CASE WHEN instr(lefthandle,'|') <> 0 THEN substr(lefthandle,1,instr(lefthandle,'|')-1)\n"
       L"\t\t\t\tELSE lefthandle END,\n"
       L"\t\t\t\tCASE WHEN instr(lefthandle,'|') <> 0 THEN substr(lefthandle,instr(lefthandle,'|')+1)\n"
       L"\t\t\t\tELSE '' END,\n"
-      L"\t\t\t\tfullhandle,level+1\n"
+      L"\t\t\t\tfullhandle,floor,level+1\n"
       L"\t\t\tFROM splithandle WHERE length(lefthandle) <> 0)\n"
       L"INSERT INTO QC.%s\n"
       L"\tSELECT C.floorid,C.comtype,C.comname,S.fullhandle\n"
       L"\tFROM QC.choosed AS C\n"
-      L"\tJOIN splithandle AS S ON C.handle = S.handle\n"
+      L"\tJOIN splithandle AS S ON C.handle = S.handle AND (S.floor IS NULL OR S.floor = C.floorid)\n"
       L"\tWHERE S.level > 0\n"
       L"\tGROUP BY C.floorid,C.comtype,C.comname,S.fullhandle",
-      resultTable, resultTable, fjNonEmpty ? L"length(fjhandle) > 0 AND" : L"fjhandle IS NOT NULL AND", into);
+      lists.GetString(), into);
   return sql;
+}
+
+// The handle-list columns (cadhandle, fjhandle) that the project's table
+// has, and its name as stored; false on a failed query, empty when the
+// table is absent or has none.
+bool ListColumns(CSqliteDataBase& db, const wchar_t* table, CString& stored, std::vector<CString>& columns) {
+  CSqliteDBStmt st(db);
+  if (!st.Prepare(L"SELECT name FROM P.sqlite_master WHERE type='table' AND name = ?1 COLLATE NOCASE") ||
+      !st.Bind_Text(1, table))
+    return false;
+  const auto found = st.Step();
+  if (found == CSqliteDBStmt::eDone) return true;
+  if (found != CSqliteDBStmt::eRow) return false;
+  stored = st.GetText(0);
+  CSqliteDBStmt info(db);
+  if (!info.Prepare(L"SELECT name FROM pragma_table_info(?1,'P')") || !info.Bind_Text(1, stored)) return false;
+  bool hasFloor = false, hasComId = false;
+  for (auto step = info.Step(); step != CSqliteDBStmt::eDone; step = info.Step()) {
+    if (step != CSqliteDBStmt::eRow) return false;
+    const CString name = info.GetText(0);
+    if (name.CompareNoCase(L"cadhandle") == 0 || name.CompareNoCase(L"fjhandle") == 0) columns.push_back(name);
+    hasFloor = hasFloor || name.CompareNoCase(L"floorid") == 0;
+    hasComId = hasComId || name.CompareNoCase(L"comid") == 0;
+  }
+  if (!hasFloor || !hasComId) {
+    db.SetLastError(L"结果表 " + stored + L" 缺少 floorid 或 comid 字段");
+    return false;
+  }
+  return true;
 }
 
 bool FileExists(const CString& path) { return GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES; }
@@ -105,18 +142,14 @@ bool WriteQuantityCheckDb(const QuantityCheckPaths& paths, const std::vector<Qua
     }
   }
   // Tables of the project that lack the result tables read as empty.
-  CSqliteDBStmt probe(db);
-  for (const auto& [table, into] : {std::pair{L"result", L"choosed_sl"}, std::pair{L"swlresult", L"choosed_swl"}}) {
+  for (const auto& [table, into] : {std::pair{L"Result", L"choosed_sl"}, std::pair{L"swlresult", L"choosed_swl"}}) {
     CString create;
     create.Format(L"CREATE TABLE QC.%s(floorid INTEGER,comtype INTEGER,comname TEXT,handle TEXT)", into);
     if (!st.Exec(create)) return fail(into);
-    CString exists;
-    exists.Format(L"SELECT 1 FROM P.sqlite_master WHERE type='table' AND name='%s'", table);
-    if (!probe.Prepare(exists)) return fail(into);
-    const auto step = probe.Step();
-    probe.Close();
-    if (step == CSqliteDBStmt::eRow && !st.Exec(SplitStatement(table, into, CString(table) == L"result")))
-      return fail(into);
+    CString stored;
+    std::vector<CString> columns;
+    if (!ListColumns(db, table, stored, columns)) return fail(into);
+    if (!columns.empty() && !st.Exec(SplitStatement(stored, columns, into))) return fail(into);
   }
   if (!st.Commit()) return fail(L"提交");
   st.Detach(L"P");

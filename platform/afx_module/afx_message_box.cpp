@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/text/cstring.h"
-#include "platform/ui/ui_driver.h"
+#include "platform/ui_driver/ui_driver.h"
 
 namespace {
 std::wstring& Caption() {

@@ -9,7 +9,7 @@
 #include "platform/mfc/afx_types.h"
 #include "platform/mfc/button.h"
 #include "platform/mfc/combo_box.h"
-#include "platform/mfc/commctrl.h"
+#include "platform/win/commctrl.h"
 #include "platform/mfc/data_exchange.h"
 #include "platform/mfc/dialog.h"
 #include "platform/mfc/edit.h"
@@ -24,8 +24,8 @@
 #include "platform/mfc/static_ctrl.h"
 #include "platform/mfc/tab_ctrl.h"
 #include "platform/mfc/tree_ctrl.h"
-#include "platform/mfc/wingdi.h"
-#include "platform/mfc/winuser.h"
+#include "platform/win/wingdi.h"
+#include "platform/win/winuser.h"
 #include "platform/mfc/wnd.h"
 
 // The class library's marker of message handlers.

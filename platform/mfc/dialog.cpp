@@ -11,7 +11,7 @@
 #include "platform/res/module_resources.h"
 #include "platform/text/encoding.h"
 #include "platform/thread/ui_thread.h"
-#include "platform/ui/ui_driver.h"
+#include "platform/ui_driver/ui_driver.h"
 
 using qzplat::wm::Find;
 using qzplat::wm::WindowRecord;

@@ -7,7 +7,7 @@
 
 #include "platform/mfc/afx_types.h"
 #include "platform/mfc/object.h"
-#include "platform/mfc/wingdi.h"
+#include "platform/win/wingdi.h"
 #include "platform/text/cstring.h"
 
 class CWnd;

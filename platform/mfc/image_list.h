@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/mfc/commctrl.h"
+#include "platform/win/commctrl.h"
 #include "platform/mfc/gdi.h"
 
 HIMAGELIST ImageList_Create(int cx, int cy, UINT flags, int initial, int grow);

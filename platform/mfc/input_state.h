@@ -1,7 +1,7 @@
 // The user-interface thread's input state: the focus and capture windows,
 // the cursor position and the keys held down.
 #pragma once
-#include "platform/mfc/winuser.h"
+#include "platform/win/winuser.h"
 
 namespace qzplat::wm::input {
 

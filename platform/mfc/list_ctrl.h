@@ -7,7 +7,7 @@
 // and LVN_ITEMCHANGED, also when a program makes it; a user's click on a
 // check box changes the check and then sends NM_CLICK.
 #pragma once
-#include "platform/mfc/commctrl.h"
+#include "platform/win/commctrl.h"
 #include "platform/mfc/wnd.h"
 
 class CImageList;

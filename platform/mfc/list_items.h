@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/mfc/winuser.h"
+#include "platform/win/winuser.h"
 
 namespace qzplat::wm {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/mfc/commctrl.h"
+#include "platform/win/commctrl.h"
 #include "platform/mfc/window_core.h"
 
 namespace qzplat::wm {

@@ -10,8 +10,8 @@
 #include "platform/afx_module/resource_handle.h"
 #include "platform/mfc/wnd.h"
 #include "platform/res/module_resources.h"
-#include "platform/ui/ui_driver.h"
-#include "platform/ui/ui_menu_driver.h"
+#include "platform/ui_driver/ui_driver.h"
+#include "platform/ui_driver/ui_menu_driver.h"
 
 namespace {
 

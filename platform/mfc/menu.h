@@ -4,7 +4,7 @@
 // the command to the owner window.
 #pragma once
 #include "platform/mfc/object.h"
-#include "platform/mfc/winuser.h"
+#include "platform/win/winuser.h"
 #include "platform/text/cstring.h"
 
 class CWnd;

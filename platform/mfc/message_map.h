@@ -6,7 +6,7 @@
 #pragma once
 #include "platform/mfc/afx_types.h"
 #include "platform/mfc/object.h"
-#include "platform/mfc/winuser.h"
+#include "platform/win/winuser.h"
 
 class CCmdTarget;
 class CWnd;

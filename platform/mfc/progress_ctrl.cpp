@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/mfc/commctrl.h"
+#include "platform/win/commctrl.h"
 #include "platform/mfc/window_class.h"
 #include "platform/mfc/window_manager.h"
 

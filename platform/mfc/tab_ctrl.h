@@ -2,7 +2,7 @@
 // TCN_SELCHANGING (a non-zero answer keeps the old tab) and TCN_SELCHANGE;
 // SetCurSel sends neither, as on the target.
 #pragma once
-#include "platform/mfc/commctrl.h"
+#include "platform/win/commctrl.h"
 #include "platform/mfc/wnd.h"
 
 class CImageList;

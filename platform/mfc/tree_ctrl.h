@@ -8,7 +8,7 @@
 // notification, a user's click on the button does; a click on a check box
 // sends NM_CLICK while the old check still shows, then the check changes.
 #pragma once
-#include "platform/mfc/commctrl.h"
+#include "platform/win/commctrl.h"
 #include "platform/mfc/wnd.h"
 
 class CImageList;

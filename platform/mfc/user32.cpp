@@ -9,7 +9,7 @@
 #include "platform/mfc/window_manager.h"
 #include "platform/mfc/wnd.h"
 #include "platform/thread/ui_thread.h"
-#include "platform/ui/ui_driver.h"
+#include "platform/ui_driver/ui_driver.h"
 
 using qzplat::CallOnUiThread;
 using qzplat::wm::Dispatch;
@@ -258,6 +258,40 @@ BOOL ShowWindow(HWND hwnd, int command) {
   });
 }
 
+namespace {
+
+bool TakesFocus(HWND hwnd) {
+  const WindowRecord* r = Find(hwnd);
+  return r && (r->style & WS_VISIBLE) && !(r->style & WS_DISABLED);
+}
+
+// A disabled control cannot keep the keyboard focus: it goes to the
+// dialog's default button when that can take it (so Enter presses it),
+// else to the next control of the tab order that can. Without one the
+// focus goes to nothing.
+void MoveFocusFromDisabled(HWND hwnd) {
+  const WindowRecord* r = Find(hwnd);
+  const HWND parent = r ? r->parent : nullptr;
+  const WindowRecord* p = Find(parent);
+  HWND next = nullptr;
+  if (p) {
+    const LRESULT def = Dispatch(parent, DM_GETDEFID, 0, 0);
+    if (HIWORD(def) == DC_HASDEFID)
+      for (HWND c : p->children)
+        if (const WindowRecord* cr = Find(c); cr && cr->id == LOWORD(def) && TakesFocus(c)) next = c;
+    const std::vector<HWND>& kids = p->children;
+    const auto at = std::find(kids.begin(), kids.end(), hwnd);
+    for (std::size_t i = 1; !next && at != kids.end() && i < kids.size(); ++i) {
+      const HWND c = kids[(static_cast<std::size_t>(at - kids.begin()) + i) % kids.size()];
+      if (const WindowRecord* cr = Find(c); cr && (cr->style & WS_TABSTOP) && TakesFocus(c)) next = c;
+    }
+  }
+  if (next) ::SetFocus(next);
+  else qzplat::wm::input::SetFocusWindow(nullptr);
+}
+
+}  // namespace
+
 BOOL EnableWindow(HWND hwnd, BOOL enable) {
   return CallOnUiThread([&]() -> BOOL {
     WindowRecord* r = Find(hwnd);
@@ -268,6 +302,7 @@ BOOL EnableWindow(HWND hwnd, BOOL enable) {
     else r->style |= WS_DISABLED;
     ++r->invalidations;
     Dispatch(hwnd, WM_ENABLE, enable ? TRUE : FALSE, 0);
+    if (!enable && qzplat::wm::IsAncestorOrSelf(hwnd, Focus())) MoveFocusFromDisabled(hwnd);
     return wasDisabled;
   });
 }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/mfc/window_core.h"
-#include "platform/mfc/winuser.h"
+#include "platform/win/winuser.h"
 
 class CWnd;
 

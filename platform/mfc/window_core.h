@@ -4,8 +4,8 @@
 #pragma once
 #include <optional>
 
-#include "platform/mfc/winuser.h"
-#include "platform/ui/ui_action.h"
+#include "platform/win/winuser.h"
+#include "platform/ui_driver/ui_action.h"
 
 namespace qzplat::wm {
 

@@ -6,7 +6,7 @@
 
 #include "platform/mfc/input_state.h"
 #include "platform/mfc/wnd.h"
-#include "platform/ui/ui_driver.h"
+#include "platform/ui_driver/ui_driver.h"
 
 namespace qzplat::wm {
 namespace {

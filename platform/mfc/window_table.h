@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/mfc/window_core.h"
-#include "platform/mfc/winuser.h"
+#include "platform/win/winuser.h"
 
 class CWnd;
 

@@ -1,4 +1,4 @@
-#include "platform/mfc/wingdi.h"
+#include "platform/win/wingdi.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -5,7 +5,7 @@
 
 #include "platform/mfc/window_manager.h"
 #include "platform/text/crt.h"
-#include "platform/ui/ui_driver.h"
+#include "platform/ui_driver/ui_driver.h"
 
 using qzplat::wm::Dispatch;
 using qzplat::wm::Find;

@@ -23,9 +23,9 @@
 #include "platform/mfc/afx_types.h"
 #include "platform/mfc/message_map.h"
 #include "platform/mfc/ui_call.h"
-#include "platform/mfc/winuser.h"
+#include "platform/win/winuser.h"
 #include "platform/text/cstring.h"
-#include "platform/ui/ui_action.h"
+#include "platform/ui_driver/ui_action.h"
 
 class CDataExchange;
 class CFont;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ui/ui_driver.h"
+#include "platform/ui_driver/ui_driver.h"
 
 BOOL CException::GetErrorMessage(LPWSTR buffer, UINT maxChars, UINT* helpContext) const {
   if (helpContext) *helpContext = 0;

@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "platform/mfc/commctrl.h"
+#include "platform/win/commctrl.h"
 
 namespace qzplat::res {
 

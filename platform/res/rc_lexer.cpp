@@ -71,122 +71,177 @@ bool ReadScriptFile(const std::wstring& path, std::wstring& text, ResourceError&
   return true;
 }
 
-bool Tokenize(const std::wstring& file, const std::wstring& text, std::vector<RcToken>& tokens,
-              ResourceError& error) {
-  int line = 1;
-  bool lineStart = true;
-  std::size_t i = 0;
-  auto fail = [&](const std::wstring& message) {
-    error = ResourceError{file, line, message};
+namespace {
+
+// One pass over the text; each kind of token has its own reader, which
+// starts at the token's first character and leaves i after it.
+class Lexer {
+ public:
+  Lexer(const std::wstring& file, const std::wstring& text, std::vector<RcToken>& tokens, ResourceError& error)
+      : file_(file), text_(text), tokens_(tokens), error_(error) {}
+
+  bool Run() {
+    while (i_ < text_.size()) {
+      bool skipped = false;
+      if (!SkipBlankOrComment(skipped)) return false;
+      if (skipped) continue;
+      const wchar_t c = text_[i_];
+      RcToken t;
+      t.line = line_;
+      bool ok = false;
+      if (c == L'#' && lineStart_) {
+        ok = Directive(t);
+      } else {
+        lineStart_ = false;
+        if (c == L'"' || (c == L'L' && At(i_ + 1) == L'"')) ok = String(t);
+        else if (c >= L'0' && c <= L'9') ok = Number(t);
+        else if (IsNameStart(c)) ok = Name(t);
+        else ok = Punctuation(t);
+      }
+      if (!ok) return false;
+      tokens_.push_back(std::move(t));
+    }
+    RcToken end;
+    end.kind = RcToken::Kind::End;
+    end.line = line_;
+    tokens_.push_back(end);
+    return true;
+  }
+
+ private:
+  wchar_t At(std::size_t k) const { return k < text_.size() ? text_[k] : L'\0'; }
+
+  bool Fail(const std::wstring& message) {
+    error_ = ResourceError{file_, line_, message};
     return false;
-  };
-  while (i < text.size()) {
-    const wchar_t c = text[i];
-    if (c == L'\n') { ++line; lineStart = true; ++i; continue; }
-    if (c == L' ' || c == L'\t' || c == L'\r' || c == L'\f' || c == L'\v') { ++i; continue; }
-    if (c == L'/' && i + 1 < text.size() && text[i + 1] == L'/') {
-      while (i < text.size() && text[i] != L'\n') ++i;
-      continue;
+  }
+
+  // Line ends, blanks and comments; skipped tells whether one was passed.
+  bool SkipBlankOrComment(bool& skipped) {
+    const wchar_t c = text_[i_];
+    skipped = true;
+    if (c == L'\n') {
+      ++line_;
+      lineStart_ = true;
+      ++i_;
+      return true;
     }
-    if (c == L'/' && i + 1 < text.size() && text[i + 1] == L'*') {
-      const int startLine = line;
-      i += 2;
-      while (i + 1 < text.size() && !(text[i] == L'*' && text[i + 1] == L'/')) {
-        if (text[i] == L'\n') ++line;
-        ++i;
+    if (c == L' ' || c == L'\t' || c == L'\r' || c == L'\f' || c == L'\v') {
+      ++i_;
+      return true;
+    }
+    if (c == L'/' && At(i_ + 1) == L'/') {
+      while (i_ < text_.size() && text_[i_] != L'\n') ++i_;
+      return true;
+    }
+    if (c == L'/' && At(i_ + 1) == L'*') {
+      const int startLine = line_;
+      i_ += 2;
+      while (i_ + 1 < text_.size() && !(text_[i_] == L'*' && text_[i_ + 1] == L'/')) {
+        if (text_[i_] == L'\n') ++line_;
+        ++i_;
       }
-      if (i + 1 >= text.size()) {
-        line = startLine;
-        return fail(L"unterminated comment");
+      if (i_ + 1 >= text_.size()) {
+        line_ = startLine;
+        return Fail(L"unterminated comment");
       }
-      i += 2;
-      continue;
+      i_ += 2;
+      return true;
     }
-    RcToken t;
-    t.line = line;
-    if (c == L'#' && lineStart) {
-      std::size_t end = text.find(L'\n', i);
-      if (end == std::wstring::npos) end = text.size();
-      t.kind = RcToken::Kind::Directive;
-      t.text = text.substr(i + 1, end - i - 1);
-      if (!t.text.empty() && t.text.back() == L'\r') t.text.pop_back();
-      if (t.text.size() > kMaxTextLength) return fail(L"the line is too long");
-      tokens.push_back(std::move(t));
-      i = end;
-      continue;
-    }
-    lineStart = false;
-    if (c == L'"' || (c == L'L' && i + 1 < text.size() && text[i + 1] == L'"')) {
-      i += c == L'L' ? 2 : 1;
-      std::wstring value;
-      for (;;) {
-        if (i >= text.size() || text[i] == L'\n') return fail(L"unterminated string");
-        const wchar_t d = text[i];
-        if (d == L'"') {
-          if (i + 1 < text.size() && text[i + 1] == L'"') { value += L'"'; i += 2; continue; }
-          ++i;
-          break;
+    skipped = false;
+    return true;
+  }
+
+  // A line whose first character is '#': the rest of the line.
+  bool Directive(RcToken& t) {
+    std::size_t end = text_.find(L'\n', i_);
+    if (end == std::wstring::npos) end = text_.size();
+    t.kind = RcToken::Kind::Directive;
+    t.text = text_.substr(i_ + 1, end - i_ - 1);
+    if (!t.text.empty() && t.text.back() == L'\r') t.text.pop_back();
+    if (t.text.size() > kMaxTextLength) return Fail(L"the line is too long");
+    i_ = end;
+    return true;
+  }
+
+  bool String(RcToken& t) {
+    i_ += text_[i_] == L'L' ? 2 : 1;
+    std::wstring value;
+    for (;;) {
+      if (i_ >= text_.size() || text_[i_] == L'\n') return Fail(L"unterminated string");
+      const wchar_t d = text_[i_];
+      if (d == L'"') {
+        if (At(i_ + 1) == L'"') {
+          value += L'"';
+          i_ += 2;
+          continue;
         }
-        if (d == L'\\' && i + 1 < text.size()) {
-          const wchar_t e = text[i + 1];
-          switch (e) {
-            case L'n': value += L'\n'; break;
-            case L't': value += L'\t'; break;
-            case L'r': value += L'\r'; break;
-            case L'\\': value += L'\\'; break;
-            case L'"': value += L'"'; break;
-            case L'0': value += L'\0'; break;
-            default: return fail(std::wstring(L"unknown escape \\") + e + L" in a string");
-          }
-          i += 2;
-        } else {
-          value += d;
-          ++i;
+        ++i_;
+        break;
+      }
+      if (d == L'\\' && i_ + 1 < text_.size()) {
+        const wchar_t e = text_[i_ + 1];
+        switch (e) {
+          case L'n': value += L'\n'; break;
+          case L't': value += L'\t'; break;
+          case L'r': value += L'\r'; break;
+          case L'\\': value += L'\\'; break;
+          case L'"': value += L'"'; break;
+          case L'0': value += L'\0'; break;
+          default: return Fail(std::wstring(L"unknown escape \\") + e + L" in a string");
         }
-        if (value.size() > kMaxTextLength) return fail(L"the string is too long");
+        i_ += 2;
+      } else {
+        value += d;
+        ++i_;
       }
-      t.kind = RcToken::Kind::String;
-      t.text = std::move(value);
-      tokens.push_back(std::move(t));
-      continue;
+      if (value.size() > kMaxTextLength) return Fail(L"the string is too long");
     }
-    if (c >= L'0' && c <= L'9') {
-      std::size_t j = i;
-      int base = 10;
-      if (c == L'0' && j + 1 < text.size() && (text[j + 1] == L'x' || text[j + 1] == L'X')) {
-        base = 16;
-        j += 2;
-      }
-      const std::size_t digits = j;
-      std::uint64_t v = 0;
-      while (j < text.size() && std::iswxdigit(static_cast<wint_t>(text[j]))) {
-        const wchar_t d = text[j];
-        const int dv = d <= L'9' ? d - L'0' : (d | 0x20) - L'a' + 10;
-        if (dv >= base) return fail(L"bad number");
-        v = v * static_cast<unsigned>(base) + static_cast<unsigned>(dv);
-        if (v > 0xFFFFFFFFull) return fail(L"the number is out of range");
-        ++j;
-      }
-      if (j == digits) return fail(L"bad number");
-      while (j < text.size() && (text[j] == L'L' || text[j] == L'l' || text[j] == L'U' || text[j] == L'u')) ++j;
-      if (j < text.size() && IsNameChar(text[j])) return fail(L"bad number");
-      t.kind = RcToken::Kind::Number;
-      t.number = static_cast<std::int64_t>(v);
-      t.text = text.substr(i, j - i);
-      tokens.push_back(std::move(t));
-      i = j;
-      continue;
+    t.kind = RcToken::Kind::String;
+    t.text = std::move(value);
+    return true;
+  }
+
+  // Decimal or 0x hexadecimal, at most 32 bits, with L and U suffixes.
+  bool Number(RcToken& t) {
+    std::size_t j = i_;
+    int base = 10;
+    if (text_[j] == L'0' && (At(j + 1) == L'x' || At(j + 1) == L'X')) {
+      base = 16;
+      j += 2;
     }
-    if (IsNameStart(c)) {
-      std::size_t j = i;
-      while (j < text.size() && IsNameChar(text[j])) ++j;
-      if (j - i > kMaxNameLength) return fail(L"the name is too long");
-      t.kind = RcToken::Kind::Name;
-      t.text = text.substr(i, j - i);
-      tokens.push_back(std::move(t));
-      i = j;
-      continue;
+    const std::size_t digits = j;
+    std::uint64_t v = 0;
+    while (j < text_.size() && std::iswxdigit(static_cast<wint_t>(text_[j]))) {
+      const wchar_t d = text_[j];
+      const int dv = d <= L'9' ? d - L'0' : (d | 0x20) - L'a' + 10;
+      if (dv >= base) return Fail(L"bad number");
+      v = v * static_cast<unsigned>(base) + static_cast<unsigned>(dv);
+      if (v > 0xFFFFFFFFull) return Fail(L"the number is out of range");
+      ++j;
     }
+    if (j == digits) return Fail(L"bad number");
+    while (j < text_.size() && (text_[j] == L'L' || text_[j] == L'l' || text_[j] == L'U' || text_[j] == L'u')) ++j;
+    if (j < text_.size() && IsNameChar(text_[j])) return Fail(L"bad number");
+    t.kind = RcToken::Kind::Number;
+    t.number = static_cast<std::int64_t>(v);
+    t.text = text_.substr(i_, j - i_);
+    i_ = j;
+    return true;
+  }
+
+  bool Name(RcToken& t) {
+    std::size_t j = i_;
+    while (j < text_.size() && IsNameChar(text_[j])) ++j;
+    if (j - i_ > kMaxNameLength) return Fail(L"the name is too long");
+    t.kind = RcToken::Kind::Name;
+    t.text = text_.substr(i_, j - i_);
+    i_ = j;
+    return true;
+  }
+
+  bool Punctuation(RcToken& t) {
+    const wchar_t c = text_[i_];
     switch (c) {
       case L',': t.kind = RcToken::Kind::Comma; break;
       case L'|': t.kind = RcToken::Kind::Pipe; break;
@@ -196,16 +251,26 @@ bool Tokenize(const std::wstring& file, const std::wstring& text, std::vector<Rc
       case L')': t.kind = RcToken::Kind::RParen; break;
       case L'{': t.kind = RcToken::Kind::LBrace; break;
       case L'}': t.kind = RcToken::Kind::RBrace; break;
-      default: return fail(std::wstring(L"unexpected character '") + c + L"'");
+      default: return Fail(std::wstring(L"unexpected character '") + c + L"'");
     }
-    tokens.push_back(std::move(t));
-    ++i;
+    ++i_;
+    return true;
   }
-  RcToken end;
-  end.kind = RcToken::Kind::End;
-  end.line = line;
-  tokens.push_back(end);
-  return true;
+
+  const std::wstring& file_;
+  const std::wstring& text_;
+  std::vector<RcToken>& tokens_;
+  ResourceError& error_;
+  std::size_t i_ = 0;
+  int line_ = 1;
+  bool lineStart_ = true;
+};
+
+}  // namespace
+
+bool Tokenize(const std::wstring& file, const std::wstring& text, std::vector<RcToken>& tokens,
+              ResourceError& error) {
+  return Lexer(file, text, tokens, error).Run();
 }
 
 }  // namespace qzplat::res

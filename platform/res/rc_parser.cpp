@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/mfc/commctrl.h"
+#include "platform/win/commctrl.h"
 #include "platform/res/rc_constants.h"
 #include "platform/res/rc_lexer.h"
 #include "platform/text/crt.h"
@@ -119,6 +119,21 @@ bool SafeRelativePath(const std::wstring& raw, std::wstring& normalised) {
   }
   normalised = p;
   return true;
+}
+
+// True when path, its symbolic links resolved, lies inside folder (resolved
+// too): a link in the resources folder may not lead out of it.
+bool ResolvesInside(const std::filesystem::path& folder, const std::filesystem::path& path) {
+  std::error_code ec;
+  const std::filesystem::path base = std::filesystem::canonical(folder.empty() ? "." : folder, ec);
+  if (ec) return false;
+  const std::filesystem::path target = std::filesystem::canonical(path, ec);
+  if (ec) return false;
+  auto b = base.begin();
+  auto t = target.begin();
+  for (; b != base.end(); ++b, ++t)
+    if (t == target.end() || *b != *t) return false;
+  return t != target.end();
 }
 
 class Parser {
@@ -308,8 +323,11 @@ class Parser {
       if (IsSystemHeader(name)) return true;
       if (name.find_first_of(L"/\\") != std::wstring::npos || name == L"." || name == L"..")
         return Fail(t, L"#include names a file beside the script");
-      const std::wstring path =
-          Utf8ToWide((std::filesystem::path(WideToUtf8(file_)).parent_path() / WideToUtf8(name)).string());
+      const std::filesystem::path folder = std::filesystem::path(WideToUtf8(file_)).parent_path();
+      const std::wstring path = Utf8ToWide((folder / WideToUtf8(name)).string());
+      std::error_code ec;
+      if (std::filesystem::exists(folder / WideToUtf8(name), ec) && !ResolvesInside(folder, folder / WideToUtf8(name)))
+        return Fail(t, L"#include names a file beside the script");
       ResourceError headerError;
       std::map<std::wstring, int> symbols = out_.symbols_;
       if (!ParseResourceHeader(path, symbols, headerError)) {
@@ -609,6 +627,8 @@ class Parser {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(full, ec))
       return Fail(at, L"the file \"" + raw + L"\" does not exist");
+    if (!ResolvesInside(dir, full))
+      return Fail(at, L"the file \"" + raw + L"\" must lie in the resources folder");
     FileResource f;
     f.type = type;
     f.id = id;

@@ -10,12 +10,26 @@
 
 namespace {
 
-struct Spec {
+struct FormatDirective {
   std::string flags;
   int width = -1;
   int precision = -1;
   bool left = false;
 };
+
+// The largest width or precision a conversion may ask for. The target's
+// runtime refuses one past the int range (and a '*' width of INT_MIN, which
+// has no positive form); this stand-in also refuses one that would pad a
+// text to millions of characters. A refused conversion is written as its
+// own text, as an unknown one is.
+constexpr int kMaxFieldSize = 1 << 20;
+
+// Adds a digit to a width or precision; false once it passes the bound.
+bool AddDigit(int& field, wchar_t digit) {
+  const long long grown = static_cast<long long>(field < 0 ? 0 : field) * 10 + (digit - L'0');
+  field = grown > kMaxFieldSize ? kMaxFieldSize + 1 : static_cast<int>(grown);
+  return grown <= kMaxFieldSize;
+}
 
 // How wide the target reads an integer argument: "l" is 32 bits there, as
 // int is; "ll", "I64" and "j" are 64; "I", "z" and "t" are pointer-sized.
@@ -79,7 +93,7 @@ std::wstring AsText(const FormatArg* a) {
   }
 }
 
-void Pad(std::wstring& out, const std::wstring& body, const Spec& sp) {
+void Pad(std::wstring& out, const std::wstring& body, const FormatDirective& sp) {
   const int padding = sp.width > static_cast<int>(body.size()) ? sp.width - static_cast<int>(body.size()) : 0;
   if (sp.left) {
     out += body;
@@ -92,9 +106,9 @@ void Pad(std::wstring& out, const std::wstring& body, const Spec& sp) {
 
 std::wstring Widen(const std::string& text) { return std::wstring(text.begin(), text.end()); }
 
-// Integers go through the C library with a narrow spec; the digits are ASCII.
+// Integers go through the C library with a narrow directive; the digits are ASCII.
 template <class T>
-std::wstring Printf(const Spec& sp, const char* length, char conv, T value) {
+std::wstring Printf(const FormatDirective& sp, const char* length, char conv, T value) {
   // Appended piece by piece: g++ 12 warns falsely (-Wrestrict) on "%" + string at -O3.
   std::string f("%");
   f += sp.flags;
@@ -137,26 +151,33 @@ std::wstring FormatList(const wchar_t* fmt, const FormatArg* args, std::size_t c
       out += L'%';
       continue;
     }
-    Spec sp;
+    FormatDirective sp;
     for (; *p && std::wstring(L"-+ #0").find(*p) != std::wstring::npos; ++p) {
       if (*p == L'-') sp.left = true;
       sp.flags += static_cast<char>(*p);
     }
+    bool refused = false;
     if (*p == L'*') {
-      sp.width = static_cast<int>(Signed(Bits(take()), Width::Default));
-      if (sp.width < 0) { sp.left = true; sp.flags += '-'; sp.width = -sp.width; }
+      const std::int64_t w = Signed(Bits(take()), Width::Default);
+      if (w < 0) { sp.left = true; sp.flags += '-'; }
+      const std::int64_t magnitude = w < 0 ? -w : w;
+      refused = magnitude > kMaxFieldSize;
+      sp.width = static_cast<int>(refused ? 0 : magnitude);
       ++p;
     } else {
-      for (; *p >= L'0' && *p <= L'9'; ++p) sp.width = (sp.width < 0 ? 0 : sp.width) * 10 + (*p - L'0');
+      for (; *p >= L'0' && *p <= L'9'; ++p) refused = !AddDigit(sp.width, *p) || refused;
     }
     if (*p == L'.') {
       ++p;
       sp.precision = 0;
       if (*p == L'*') {
-        sp.precision = static_cast<int>(Signed(Bits(take()), Width::Default));
+        const std::int64_t precision = Signed(Bits(take()), Width::Default);
+        // A negative '*' precision counts as none, as in the C runtime.
+        if (precision > kMaxFieldSize) refused = true;
+        sp.precision = precision < 0 || precision > kMaxFieldSize ? -1 : static_cast<int>(precision);
         ++p;
       } else {
-        for (; *p >= L'0' && *p <= L'9'; ++p) sp.precision = sp.precision * 10 + (*p - L'0');
+        for (; *p >= L'0' && *p <= L'9'; ++p) refused = !AddDigit(sp.precision, *p) || refused;
       }
     }
     Width width = Width::Default;
@@ -182,6 +203,11 @@ std::wstring FormatList(const wchar_t* fmt, const FormatArg* args, std::size_t c
     if (!conv) {
       out.append(start);
       break;
+    }
+    if (refused) {
+      if (conv != L'%') take();
+      out.append(start, p + 1);
+      continue;
     }
     switch (conv) {
       case L'd': case L'i':
@@ -212,7 +238,7 @@ std::wstring FormatList(const wchar_t* fmt, const FormatArg* args, std::size_t c
         break;
       }
       case L'p': {
-        Spec hex = sp;
+        FormatDirective hex = sp;
         hex.flags += '0';
         hex.width = 16;
         out += Printf(hex, "ll", 'X', static_cast<unsigned long long>(Bits(take())));

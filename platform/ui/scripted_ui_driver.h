@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/ui_driver.h"
-#include "platform/ui/ui_menu_driver.h"
+#include "platform/ui_driver/ui_driver.h"
+#include "platform/ui_driver/ui_menu_driver.h"
 
 class CDialog;
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/ui_action.h"
+#include "platform/ui_driver/ui_action.h"
 
 class CWnd;
 

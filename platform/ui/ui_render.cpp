@@ -3,7 +3,7 @@
 #include "platform/mfc/control_util.h"
 #include "platform/mfc/dialog.h"
 #include "platform/mfc/window_manager.h"
-#include "platform/ui/ui_menu_driver.h"
+#include "platform/ui_driver/ui_menu_driver.h"
 
 namespace qzplat {
 namespace {

@@ -37,5 +37,8 @@ UINT GetPrivateProfileIntW(LPCWSTR section, LPCWSTR key, int defaultValue, LPCWS
 // cannot be written: ERROR_INVALID_PARAMETER for a NULL section or file name
 // and for a text that would break the file's lines (a line break in any of the
 // three, "]" in the section, "=" in the key or a key beginning with "[" or
-// ";"); ERROR_NO_UNICODE_TRANSLATION when a CP936 file cannot hold the text.
+// ";"); ERROR_NO_UNICODE_TRANSLATION when a CP936 file cannot hold the text,
+// when a name or value is not Unicode (a surrogate, a value past U+10FFFF),
+// and when the edit would change the file's encoding (a file read as CP936
+// whose edited bytes would read as UTF-8): nothing is ever replaced.
 BOOL WritePrivateProfileStringW(LPCWSTR section, LPCWSTR key, LPCWSTR value, LPCWSTR fileName);

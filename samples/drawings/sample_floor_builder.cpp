@@ -4,7 +4,7 @@
 #include <map>
 
 #include "platform/acad/db/acdb.h"
-#include "suite/qzentities/qzentities.h"
+#include "suite/qzentities/Qzentities.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "suite/qzprojdb/CAccessProject_ProjectInfoTable.h"
 #include "suite/qzprojdb/CAccessProject_LiangBanZsTable.h"
 #include "suite/qzprojdb/CAccessProject_ResultTable.h"
+#include "suite/qzprojdb/CAccessProject_SwlResultTable.h"
 
 namespace qzsample {
 
@@ -160,7 +161,21 @@ bool BuildProjectInfo(const BuildOptions& o, CString& error) {
   return Save(access, *set, error);
 }
 
-// ---- component tools: quantity results and beam/slab conversions, one row a line.
+// ==== region check ====
+bool BuildResults(const BuildOptions& o, CString& error) {
+  TsvTable t;
+  if (!Read(o, "results.tsv", true, t, error)) return false;
+  CAccessProject_ResultTable access;
+  auto set = access.GetEmptyDataSet();
+  for (const auto& cells : t.rows) {
+    const int r = set->InsertRow(0);
+    if (!FillRow(*set, r, t, cells, {}, error)) return false;
+  }
+  return Save(access, *set, error);
+}
+// ==== end of region check ====
+
+// ---- component tools: wall-surface results and beam/slab conversions, one row a line.
 bool BuildToolTable(const BuildOptions& o, const char* file, CAccessProject_TableBase& access, CString& error) {
   TsvTable t;
   if (!Read(o, file, true, t, error)) return false;
@@ -174,11 +189,9 @@ bool BuildToolTable(const BuildOptions& o, const char* file, CAccessProject_Tabl
 }
 
 bool BuildToolTables(const BuildOptions& o, CString& error) {
-  CAccessProject_ResultTable result;
-  CAccessProject_ResultTable swl(true);
+  CAccessProject_SwlResultTable swl;
   CAccessProject_LiangBanZsTable lbzs;
-  return BuildToolTable(o, "quantity_results.tsv", result, error) &&
-         BuildToolTable(o, "swl_results.tsv", swl, error) && BuildToolTable(o, "liangbanzs.tsv", lbzs, error);
+  return BuildToolTable(o, "swl_results.tsv", swl, error) && BuildToolTable(o, "liangbanzs.tsv", lbzs, error);
 }
 
 }  // namespace
@@ -187,7 +200,7 @@ bool FillSampleProject(const BuildOptions& options, CString& error) {
   std::multimap<CString, int> idsByName;
   return BuildFloors(options, error) && BuildComponents(options, idsByName, error) &&
          BuildComponentParams(options, idsByName, error) && BuildOtherItems(options, error) &&
-         BuildProjectInfo(options, error) && BuildToolTables(options, error);
+         BuildProjectInfo(options, error) && BuildResults(options, error) && BuildToolTables(options, error);
 }
 
 }  // namespace qzsample

@@ -66,6 +66,16 @@ class CGeBorder {
 
   QzBulgeSegment GetPlanSegment() const;
 
+  // In plan: two straight segments whose directions differ by no more than
+  // angleTol (radians, either way round), or two arcs whose centres lie
+  // within tol of each other. A segment shorter than tol has no direction.
+  bool IsParallelTo(const CGeBorder& other, double angleTol, double tol) const;
+  // The plan points where the two segments meet, a point within tol of
+  // both counting (an end that stops short by less than tol touches).
+  // Overlapping collinear parts give their ends. Arcs are met as their
+  // chain of chords. The number of points.
+  int IntersectWith(const CGeBorder& other, int& count, std::vector<AcGePoint3d>& points, double tol) const;
+
  private:
   AcGePoint3d begin_;
   AcGePoint3d end_;

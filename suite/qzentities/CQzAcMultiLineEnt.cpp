@@ -1,29 +1,12 @@
 #include "suite/qzentities/CQzAcMultiLineEnt.h"
 
 #include "suite/qzentities/QzBulgeVertices.h"
+#include "suite/qzentities/QzMitredOutline.h"
 
 #include <cmath>
 
 ACRX_DEFINE_MEMBERS(CQzAcMultiLineEnt, CQzAcEntity)
 
-namespace {
-QzBulgeSegment Offset(const QzBulgeSegment& c, double offset) {
-  if (!c.isArc()) {
-    AcGeVector2d u = c.p1 - c.p0;
-    u.normalize();
-    const AcGeVector2d left(-u.y, u.x);
-    return {c.p0 + left * offset, c.p1 + left * offset, 0.0};
-  }
-  const AcGePoint2d ctr = c.center();
-  const double nr = c.bulge > 0.0 ? c.radius() - offset : c.radius() + offset;
-  auto moved = [&](const AcGePoint2d& p) {
-    AcGeVector2d d = p - ctr;
-    d.normalize();
-    return ctr + d * nr;
-  };
-  return {moved(c.p0), moved(c.p1), c.bulge};
-}
-}  // namespace
 
 Acad::ErrorStatus CQzAcMultiLineEnt::SetCentPoly(const AcDbPolyline& centre) {
   QZ_ASSERT_WRITE();
@@ -72,23 +55,9 @@ Acad::ErrorStatus CQzAcMultiLineEnt::SetWidth(double width) {
 }
 
 int CQzAcMultiLineEnt::GetBound(AcDbPolyline& outline) const {
-  outline.reset(false, 0);
-  const int n = GetSegmentCount();
-  if (n == 0 || width_ <= 0.0) return 0;
-  unsigned int k = 0;
-  // Right side forward, then the left side back.
-  for (int i = 0; i < n; ++i) {
-    const QzBulgeSegment r = Offset(GetSegment(i), -width_ / 2.0);
-    outline.addVertexAt(k++, r.p0, r.bulge);
-    outline.addVertexAt(k++, r.p1, 0.0);
-  }
-  for (int i = n - 1; i >= 0; --i) {
-    const QzBulgeSegment l = Offset(GetSegment(i), width_ / 2.0);
-    outline.addVertexAt(k++, l.p1, -l.bulge);
-    outline.addVertexAt(k++, l.p0, 0.0);
-  }
-  outline.setClosed(true);
-  return 1;
+  std::vector<QzBulgeSegment> centre;
+  for (int i = 0; i < GetSegmentCount(); ++i) centre.push_back(GetSegment(i));
+  return QzMitredOutline(centre, width_, outline);
 }
 
 Acad::ErrorStatus CQzAcMultiLineEnt::transformBy(const AcGeMatrix3d& m) {

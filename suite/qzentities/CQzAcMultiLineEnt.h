@@ -1,5 +1,6 @@
 // Multi-segment line components: an open centre polyline (bulges allowed)
-// with a width. The outline joins the offset segments end to end.
+// with a width. The outline is the band of that width with its two sides
+// met at mitred joints at every bend (QzMitredOutline).
 #pragma once
 #include <vector>
 

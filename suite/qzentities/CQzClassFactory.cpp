@@ -6,6 +6,7 @@
 #include "suite/qzentities/CQzAcLiang.h"
 #include "suite/qzentities/CQzAcLiangZZ.h"
 #include "suite/qzentities/CQzAcWall.h"
+#include "suite/qzentities/CQzAcYangTai.h"
 
 CQzClassFactory* CQzClassFactory::Instance() {
   static CQzClassFactory factory;
@@ -28,6 +29,7 @@ AcRxClass* CQzClassFactory::ClassOf(int comType) const {
     case 702: return CQzAcFloor::desc();
     case 703: return CQzAcWallDerocate::desc();
     case 704: return CQzAcBwc::desc();
+    case 901: return CQzAcYangTai::desc();
     default: break;
   }
   switch (comType / 100) {

@@ -8,7 +8,7 @@
 //   504 pile cap CQzAcZhuDun; 507 raft CQzAcMtjc; other 5xx footing CQzAcDuJi;
 //   606, 607 bay window CQzAcPc_Diff; other 6xx opening CQzAcDwhEnt;
 //   701 room CQzAcRoom; 702 floor surface CQzAcFloor; 703 wall finish
-//   CQzAcWallDerocate; 704 insulation CQzAcBwc.
+//   CQzAcWallDerocate; 704 insulation CQzAcBwc; 901 balcony CQzAcYangTai.
 // Any other code (family heads such as 100 included) makes nothing.
 #pragma once
 #include "suite/qzentities/CQzAcEntity.h"

@@ -3,7 +3,7 @@
 // accepted edit is written into the set. The set is not owned.
 #pragma once
 #include "suite/qzgrid/CVirtualGridCtrl.h"
-#include "suite/qzgrid/dataset_cell_source.h"
+#include "suite/qzgrid/DatasetCellSource.h"
 
 class NDataModelDataSet;
 

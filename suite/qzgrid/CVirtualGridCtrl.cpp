@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/text/crt.h"
-#include "suite/qzgrid/grid_parent_notify.h"
-#include "suite/qzgrid/grid_ui_args.h"
+#include "suite/qzgrid/GridParentNotify.h"
+#include "suite/qzgrid/GridUiArgs.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #pragma once
 #include "platform/mfc/wnd.h"
 #include "suite/qzgrid/CellID.h"
-#include "suite/qzgrid/grid_model.h"
-#include "suite/qzgrid/grid_notify.h"
+#include "suite/qzgrid/GridModel.h"
+#include "suite/qzgrid/GridNotify.h"
 
 class CDC;
 

@@ -1,5 +1,8 @@
 #include "suite/qzlogic/CGeLineOpr.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/acad/db/circle.h"
 #include "platform/acad/db/line.h"
 #include "platform/acad/db/polyline.h"
@@ -60,4 +63,24 @@ int CGeLineOpr::CreateBorder(const AcDbObjectId& id, CArray<CGeBorder>& borders,
   AcDbPolyline centre;
   if (kind == kCentre && CentrePolyOf(entity, centre)) return QzPoly::GetBorders(centre, borders);
   return QzFun::GetBorderFrom(entity, borders);
+}
+
+bool CGeLineOpr::IsParallel(const CGeBorder& a, const CGeBorder& b, double angleTol, double distTol) {
+  if (a.IsNull() || b.IsNull()) return false;
+  AcGeVector3d u = a.GetPointEnd() - a.GetPointBegin(), v = b.GetPointEnd() - b.GetPointBegin();
+  u.z = v.z = 0;
+  if (u.length() == 0 || v.length() == 0) return false;
+  u.normalize();
+  v.normalize();
+  const double cross = std::fabs(u.x * v.y - u.y * v.x);
+  if (std::asin(std::min(1.0, cross)) > angleTol) return false;
+  const AcGePoint3d m = b.GetPointLCent(), p = a.GetPointBegin();
+  const double off = std::fabs((m.x - p.x) * u.y - (m.y - p.y) * u.x);
+  return off <= distTol;
+}
+
+bool CGeLineOpr::IsRangeInsect(double b1, double t1, double b2, double t2, int, double tol) {
+  const double lo = std::max(std::min(b1, t1), std::min(b2, t2));
+  const double hi = std::min(std::max(b1, t1), std::max(b2, t2));
+  return hi - lo > tol;
 }

@@ -21,4 +21,13 @@ class CGeLineOpr {
   // arcs, circles, polylines (arc segments as arcs), ellipses (as fitted
   // arcs) and components. 0 for other kinds and ids that do not open.
   int CreateBorder(const AcDbObjectId& id, CArray<CGeBorder>& borders, BorderKind kind = kOutline) const;
+
+  // Two segments run parallel: their directions (chords, for arcs) differ
+  // by at most angleTol radians either way, and the second's mid point
+  // lies within distTol of the first's carrying line (they are collinear).
+  // False for a null segment.
+  static bool IsParallel(const CGeBorder& a, const CGeBorder& b, double angleTol, double distTol);
+  // Two height ranges [b1, t1] and [b2, t2] share more than tol; mode 0
+  // (the only one) compares the ranges as given.
+  static bool IsRangeInsect(double b1, double t1, double b2, double t2, int mode, double tol);
 };

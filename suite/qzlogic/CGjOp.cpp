@@ -1,33 +1,77 @@
 #include "suite/qzlogic/CGjOp.h"
 
-#include <memory>
+#include "platform/acad/db/open_object.h"
+#include "suite/qzarxcore/CQzAcDbOpenAction.h"
+#include "suite/qzentities/CQzAcEntity.h"
+#include "suite/qzlogic/BGOpr.h"
+#include "suite/qzlogic/CRegistOpSingle.h"
+#include "suite/qzprojdb/CSLComponentManager.h"
 
-namespace {
+CGjOp::CGjOp(int kind, const wchar_t* name, const AcRxClass* cls, bool exactClass,
+             std::vector<std::pair<int, int>> types)
+    : kind_(kind), name_(name), cls_(cls), exact_(exactClass), types_(std::move(types)) {}
 
-// Kinds 1..9 stand for the families 100..900; the negative kinds are the
-// kernel's special operators (attached entities, groups ...).
-std::vector<std::unique_ptr<CGjOp>>& Registry() {
-  static std::vector<std::unique_ptr<CGjOp>> ops = [] {
-    std::vector<std::unique_ptr<CGjOp>> v;
-    for (int kind : {-9, -8, -7, -6, -4, 1, 2, 3, 4, 5, 6, 7, 27}) v.push_back(std::make_unique<CGjOp>(kind));
-    return v;
-  }();
-  return ops;
+bool CGjOp::Accepts(const CQzAcEntity& entity) const {
+  if (exact_ ? entity.isA() != cls_ : !entity.isKindOf(cls_)) return false;
+  if (types_.empty()) return true;
+  const int t = entity.GetComType();
+  for (const auto& [lo, hi] : types_)
+    if (t >= lo && t <= hi) return true;
+  return false;
 }
 
-}  // namespace
+bool CGjOp::ValideOperate(const AcDbObjectId& id) const {
+  TQzAcDbOpenAcTion<CQzAcEntity> ent(id);
+  return ent && Accepts(*ent.Get());
+}
 
-int CRegisterForCmd::GetAllSingleForCmd(CGjOpList& list) {
-  for (const auto& op : Registry())
-    if (op->GetKind() > 0) list.push_back(op.get());
+bool CGjOp::IsMyEntity(const AcDbEntity* entity) const {
+  const CQzAcEntity* component = entity ? CQzAcEntity::cast(entity) : nullptr;
+  return component != nullptr && Accepts(*component);
+}
+
+int CGjOp::AfterCopyFloor(AcDbIdMapping& idMap) {
+  const int floor = CSLComponentManager::Instance()->GetCurFloorID();
+  int changed = 0;
+  for (const AcDbIdPair& pair : idMap.qzPairs()) {
+    if (!pair.isCloned() || pair.value().isNull()) continue;
+    CQzAcEntity* entity = nullptr;
+    if (acdbOpenObject(entity, pair.value(), AcDb::kForWrite) != Acad::eOk) continue;
+    if (entity->GetFloorId() != floor && entity->SetFloorId(floor) == Acad::eOk) ++changed;
+    entity->close();
+  }
+  return changed;
+}
+
+int CGjOp::UpDateFromDb(const AcDbObjectIdArray& ids, int flag) {
+  int done = 0;
+  for (const AcDbObjectId& id : ids) {
+    CQzAcEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk) continue;
+    if (entity->UpdateFromDb(flag == -1 ? 1 : flag)) ++done;
+    entity->close();
+  }
+  return done;
+}
+
+int CRegisterForCmd::GetAllSingleForCmd(std::vector<CGjOp*>& ops) {
+  for (CGjOp* op : CRegistOpSingle::All()) ops.push_back(op);
   return 1;
 }
 
-int CRegistOpSingle::GetMe(int kind, CGjOp*& op) {
-  for (const auto& o : Registry())
-    if (o->GetKind() == kind) {
-      op = o.get();
-      return 1;
-    }
-  return 0;
+int CGjOp::GetComId(const AcDbObjectId& id, int& comId) const {
+  TQzAcDbOpenAcTion<CQzAcEntity> ent(id);
+  if (!ent || ent->GetComId() < 0) return 0;
+  comId = ent->GetComId();
+  return 1;
+}
+
+int CGjOp::GetEndDiBG(const AcDbObjectId& id, int mode, std::vector<double>& values) const {
+  CLineEntBG bg;
+  return bg.GetDataFrom(id, mode) && bg.GetDiBG(values) ? 1 : 0;
+}
+
+int CGjOp::GetEndDingBG(const AcDbObjectId& id, int mode, std::vector<double>& values) const {
+  CLineEntBG bg;
+  return bg.GetDataFrom(id, mode) && bg.GetDingBG(values) ? 1 : 0;
 }

@@ -1,6 +1,6 @@
-// The logic kernel's component selection: the user picks entities of the
-// working drawing; only component entities (CQzAcEntity with a component
-// id) are kept, filtered by type and narrowed to one type when asked.
+// The logic kernel's component selection: the user picks in the current
+// drawing and the selection keeps the entities that one of its operators
+// owns, in the order picked, each once.
 #pragma once
 #include <vector>
 
@@ -9,27 +9,25 @@
 
 class CGjSelBase {
  public:
-  void SetGjOp(const CGjOpList& ops) { ops_ = ops; }
-  void SetOnlyForOneGj(int only) { onlyOne_ = only; }
-  void SetGroupSel(int group) { group_ = group; }
-  void SetSameComtypeSel(int same) { sameType_ = same; }
-  void SetFilterComTypeArr(const std::vector<int>& types) { types_ = types; }
-
-  // 5100 when the user picked at least one qualifying component; 5000 for
-  // an empty pick, -5002 when cancelled.
+  void SetGjOp(const std::vector<CGjOp*>& ops) { ops_ = ops; }
+  // 1: the pick ends after the first component.
+  void SetOnlyForOneGj(int flag) { onlyOne_ = flag != 0; }
+  // Kept for the callers; groups are not drawn in this host's drawings.
+  void SetGroupSel(int flag) { groupSel_ = flag != 0; }
+  // 1: only the entities of the first picked entity's component type stay.
+  void SetSameComtypeSel(int flag) { sameType_ = flag != 0; }
+  // Only component entities of these types stay (empty: any type).
+  void SetFilterComTypeArr(const std::vector<int>& types) { filterTypes_ = types; }
+  // 5100 (RTNORM) when something of the operators was picked; RTNONE when
+  // the pick held nothing of theirs; RTCAN when the user cancelled.
   int DoUserMultiSel();
-  // 1 and the picked ids in pick order.
   int GetSelIdArr(AcDbObjectIdArray& ids) const;
 
-  // The filters on already picked ids (the pick calls it).
-  AcDbObjectIdArray Filter(const AcDbObjectIdArray& picked) const;
-
  private:
-  CGjOpList ops_;
-  int onlyOne_ = 0;
-  int group_ = 0;
-  int sameType_ = 0;
-  std::vector<int> types_;
+  std::vector<CGjOp*> ops_;
+  bool onlyOne_ = false;
+  bool groupSel_ = false;
+  bool sameType_ = false;
+  std::vector<int> filterTypes_;
   AcDbObjectIdArray picked_;
-  bool done_ = false;
 };

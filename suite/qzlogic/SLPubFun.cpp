@@ -1,136 +1,174 @@
 #include "suite/qzlogic/SLPubFun.h"
 
-#include <algorithm>
+#include "suite/qzprojdb/CSLComponentManager.h"
 
-#include "platform/acad/db/open_object.h"
-#include "platform/acad/db/polyline.h"
+#include <unordered_map>
+
+#include "platform/acad/db/block_table.h"
 #include "suite/qzarxcore/CGUtilDb.h"
-#include "suite/qzentities/CQzAcEntity.h"
-
-namespace SLPubFun {
+#include "suite/qzarxcore/CQzAcDbOpenAction.h"
+#include "suite/qzentities/Qzentities.h"
+#include "suite/qzlogic/CRegistOpSingle.h"
+#include "suite/qzlogic/PlanShape.h"
 
 namespace {
 
-template <class Fn>
-bool WithEntity(const AcDbObjectId& id, AcDb::OpenMode mode, Fn fn) {
-  AcDbObject* obj = nullptr;
-  if (id.isNull() || acdbOpenObject(obj, id, mode) != Acad::eOk) return false;
-  CQzAcEntity* ent = CQzAcEntity::cast(obj);
-  const bool ok = ent && fn(*ent);
-  obj->close();
-  return ok;
-}
-
-template <class Fn>
-void ForModelSpace(AcDbDatabase* db, Fn fn) {
-  AcDbBlockTableRecordIterator* it = CGUtilDb::GetModelSpaceRecordIterator(db);
+// Walks model space, calling f(id, entity) for every live entity.
+template <class F>
+void ForEachEntity(AcDbDatabase* db, F f) {
+  std::unique_ptr<AcDbBlockTableRecordIterator> it(CGUtilDb::GetModelSpaceRecordIterator(db));
   if (!it) return;
-  for (; !it->done(); it->step()) {
+  for (it->start(); !it->done(); it->step()) {
     AcDbObjectId id;
-    if (it->getEntityId(id) == Acad::eOk) fn(id);
+    if (it->getEntityId(id) != Acad::eOk) continue;
+    CQzAcDbOpenAction open;
+    if (open.OpenEntity(id) != Acad::eOk) continue;
+    f(id, *open.GetEntity());
   }
-  delete it;
-}
-
-// The outline's box, for the plan test.
-bool Box(const AcDbObjectId& id, double box[4]) {
-  return WithEntity(id, AcDb::kForRead, [&](CQzAcEntity& e) {
-    AcDbPolyline outline;
-    if (!e.GetBound(outline) || outline.numVerts() == 0) return false;
-    box[0] = box[1] = 1e300;
-    box[2] = box[3] = -1e300;
-    for (unsigned int i = 0; i < outline.numVerts(); ++i) {
-      AcGePoint2d p;
-      outline.getPointAt(i, p);
-      box[0] = std::min(box[0], p.x);
-      box[1] = std::min(box[1], p.y);
-      box[2] = std::max(box[2], p.x);
-      box[3] = std::max(box[3], p.y);
-    }
-    return true;
-  });
 }
 
 }  // namespace
 
-bool GetComIdFromObjId(const AcDbObjectId& id, int& comId) {
-  return WithEntity(id, AcDb::kForRead, [&](CQzAcEntity& e) {
-    if (e.GetComId() < 0) return false;
-    comId = e.GetComId();
-    return true;
+void SLPubFun::AppendErrorInfo(std::vector<ErrorInfo>& dst, const std::vector<ErrorInfo>& src) {
+  dst.insert(dst.end(), src.begin(), src.end());
+}
+
+void SLPubFun::GetAllCustomEnt(AcDbDatabase* db, AcArray<AcDbObjectId>& ids) {
+  ForEachEntity(db, [&](const AcDbObjectId& id, const AcDbEntity& e) {
+    if (CQzAcEntity::cast(&e)) ids.append(id);
   });
 }
 
-bool GetComTypeFromObjId(const AcDbObjectId& id, int& type) {
-  return WithEntity(id, AcDb::kForRead, [&](CQzAcEntity& e) {
-    type = e.GetComType();
-    return true;
+void SLPubFun::GetObjsOfKey(int kind, AcArray<AcDbObjectId>& ids) { GetObjsOfKey(nullptr, std::vector<int>{kind}, ids); }
+
+void SLPubFun::GetObjsOfKey(AcDbDatabase* db, const std::vector<int>& kinds, AcArray<AcDbObjectId>& ids) {
+  const std::vector<CGjOp*> ops = CRegistOpSingle::GetMe(kinds);
+  if (ops.empty()) return;
+  ForEachEntity(db, [&](const AcDbObjectId& id, const AcDbEntity& e) {
+    const CQzAcEntity* q = CQzAcEntity::cast(&e);
+    if (!q) return;
+    for (const CGjOp* op : ops)
+      if (op->Accepts(*q)) {
+        ids.append(id);
+        return;
+      }
   });
 }
 
-void GetGJWithAttachZS(const AcDbObjectIdArray& ids, AcDbObjectIdArray& all) {
-  all.removeAll();
-  for (int i = 0; i < ids.length(); ++i)
-    if (!all.contains(ids[i])) all.append(ids[i]);
-  if (ids.isEmpty()) return;
-  ForModelSpace(ids[0].database(), [&](const AcDbObjectId& id) {
-    if (all.contains(id)) return;
-    AcDbObjectId host;
-    if (WithEntity(id, AcDb::kForRead, [&](CQzAcEntity& e) { return e.GetHostObjId(host) == 1; }) &&
-        ids.contains(host))
-      all.append(id);
-  });
-}
-
-void GetObjsOfComtype(AcDbDatabase* db, const std::vector<int>& types, AcDbObjectIdArray& ids) {
-  ForModelSpace(db, [&](const AcDbObjectId& id) {
-    int type = 0;
-    if (WithEntity(id, AcDb::kForRead, [&](CQzAcEntity& e) {
-          type = e.GetComType();
-          return e.GetComId() >= 0;
-        }) &&
-        std::find(types.begin(), types.end(), type) != types.end())
+int SLPubFun::GetObjsOfKey(AcDbDatabase* db, const AcRxClass* cls, AcArray<AcDbObjectId>& ids) {
+  if (cls == nullptr) return 0;
+  int added = 0;
+  ForEachEntity(db, [&](const AcDbObjectId& id, const AcDbEntity& e) {
+    if (e.isKindOf(cls)) {
       ids.append(id);
+      ++added;
+    }
+  });
+  return added;
+}
+
+void SLPubFun::GetObjsOfComtype(AcDbDatabase* db, const std::vector<int>& types, AcArray<AcDbObjectId>& ids) {
+  ForEachEntity(db, [&](const AcDbObjectId& id, const AcDbEntity& e) {
+    const CQzAcEntity* q = CQzAcEntity::cast(&e);
+    if (!q) return;
+    for (int t : types)
+      if (q->GetComType() == t) {
+        ids.append(id);
+        return;
+      }
   });
 }
 
-void RemoveEntNotOnSameLevel(int level, AcDbObjectIdArray& ids) {
-  AcDbObjectIdArray kept;
-  for (int i = 0; i < ids.length(); ++i)
-    if (WithEntity(ids[i], AcDb::kForRead, [&](CQzAcEntity& e) { return e.GetLevel() == level; }))
-      kept.append(ids[i]);
-  ids = kept;
+void SLPubFun::GetCurDWGEntsBy(const wchar_t* className, AcArray<AcDbObjectId>& ids) {
+  const AcRxClass* cls = acrxFindAcRxClass(className);
+  if (cls == nullptr) return;
+  GetObjsOfKey(nullptr, cls, ids);
 }
 
-void GetObjsOfComId(AcDbDatabase* db, const std::vector<int>& comIds, std::map<int, AcDbObjectIdArray>& entities) {
-  ForModelSpace(db, [&](const AcDbObjectId& id) {
-    int comId = -1;
-    if (GetComIdFromObjId(id, comId) && std::find(comIds.begin(), comIds.end(), comId) != comIds.end())
-      entities[comId].append(id);
-  });
+int SLPubFun::GetComIdFromObjId(const AcDbObjectId& id, int& comId) {
+  TQzAcDbOpenAcTion<CQzAcEntity> ent(id);
+  if (!ent || ent->GetComId() < 0) return 0;
+  comId = ent->GetComId();
+  return 1;
 }
 
-void GetObjIn(const AcDbObjectId& id, const AcDbObjectIdArray& others, AcDbObjectIdArray& found) {
-  double a[4];
-  if (!Box(id, a)) return;
-  for (int i = 0; i < others.length(); ++i) {
-    double b[4];
-    if (others[i] == id || !Box(others[i], b)) continue;
-    if (a[0] <= b[2] && b[0] <= a[2] && a[1] <= b[3] && b[1] <= a[3]) found.append(others[i]);
+int SLPubFun::GetComTypeFromObjId(const AcDbObjectId& id, int& comType) {
+  TQzAcDbOpenAcTion<CQzAcEntity> ent(id);
+  if (!ent) return 0;
+  comType = ent->GetComType();
+  return 1;
+}
+
+int SLPubFun::GetComTypeOfObj(const AcDbObjectId& id) {
+  int comId = -1;
+  int own = 0;
+  {
+    TQzAcDbOpenAcTion<CQzAcEntity> ent(id);
+    if (!ent) return 0;
+    comId = ent->GetComId();
+    own = ent->GetComType();
+  }
+  const int known = comId >= 0 ? CSLComponentManager::Instance()->GetComType(comId) : 0;
+  return known != 0 ? known : own;
+}
+
+CGjOp* SLPubFun::GetGJOpSuitable(const AcDbObjectId& id) {
+  TQzAcDbOpenAcTion<CQzAcEntity> ent(id);
+  if (!ent) return nullptr;
+  for (CGjOp* op : CRegistOpSingle::All())
+    if (op->Accepts(*ent.Get())) return op;
+  return nullptr;
+}
+
+int SLPubFun::GetExtent(const AcDbObjectId& id, AcDbExtents& extents) {
+  CQzAcDbOpenAction open;
+  if (open.OpenEntity(id) != Acad::eOk) return 0;
+  AcDbExtents e;
+  if (open.GetEntity()->getGeomExtents(e) != Acad::eOk || !e.isValid()) return 0;
+  extents = e;
+  return 1;
+}
+
+int SLPubFun::GetBound(const AcDbObjectId& id, AcDbPolyline& outline) {
+  TQzAcDbOpenAcTion<CQzAcEntity> ent(id);
+  if (!ent) return 0;
+  return ent->GetBound(outline);
+}
+
+int SLPubFun::GetLevel(const AcDbObjectId& id) {
+  TQzAcDbOpenAcTion<CQzAcEntity> ent(id);
+  return ent ? ent->GetLevel() : 0;
+}
+
+int SLPubFun::GetObjIn(const AcArray<AcDbObjectId>& a, const AcArray<AcDbObjectId>& b, CIdMap& map,
+                       double tolerance) {
+  map.RemoveAll();
+  std::vector<AcDbObjectId> av(a.begin(), a.end()), bv(b.begin(), b.end());
+  const std::vector<std::vector<int>> partners = qzplan::OverlapPairs(av, bv, tolerance);
+  for (std::size_t i = 0; i < av.size(); ++i) {
+    IdArrayPtr list(new AcArray<AcDbObjectId>());
+    for (int j : partners[i]) list->append(bv[static_cast<std::size_t>(j)]);
+    map.Add(av[i], list);
+  }
+  return 1;
+}
+
+int SLPubFun::GetObjIn(const AcArray<AcDbObjectId>& ids, CIdMap& map, double tolerance) {
+  return GetObjIn(ids, ids, map, tolerance);
+}
+
+int SLPubFun::GetObjInByPoint(const AcGePoint3d& point, double tolerance, const AcArray<AcDbObjectId>& candidates,
+                              AcArray<AcDbObjectId>& found) {
+  for (const AcDbObjectId& id : candidates) {
+    qzplan::PlanShape shape;
+    if (qzplan::ShapeOf(id, shape) && qzplan::DistanceTo(shape, point) <= tolerance) found.append(id);
+  }
+  return found.length() > 0 ? 1 : 0;
+}
+
+void KckjPubFun::RemoveKcSubEnt(AcArray<AcDbObjectId>& ids) {
+  for (int i = ids.length() - 1; i >= 0; --i) {
+    CQzAcDbOpenAction open;
+    if (open.OpenEntity(ids[i]) != Acad::eOk) ids.removeAt(i);
   }
 }
-
-bool SetComIdToObjId(const AcDbObjectId& id, int comId) {
-  return WithEntity(id, AcDb::kForWrite, [&](CQzAcEntity& e) { return e.SetComId(comId) == Acad::eOk; });
-}
-
-int UpDateByComtype(int comType, const AcDbObjectIdArray& ids, int flag) {
-  int count = 0;
-  for (int i = 0; i < ids.length(); ++i)
-    if (WithEntity(ids[i], AcDb::kForWrite,
-                   [&](CQzAcEntity& e) { return e.GetComType() == comType && e.UpdateFromDb(flag) != 0; }))
-      ++count;
-  return count;
-}
-
-}  // namespace SLPubFun

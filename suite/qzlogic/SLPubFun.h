@@ -1,36 +1,104 @@
-// The logic kernel's public helpers that the component tools call: the
-// component of an entity, the entities of components and of types, levels,
-// attached entities and the plan test between outlines.
+// The suite's drawing queries over component entities: by operator kind,
+// class and type, component ids, extents and plan outlines, and the overlap
+// queries, answered from the current (working) drawing's model space.
+//
+// Overlap (GetObjIn): two entities overlap in plan with tolerance t when
+//   t > 0: their outlines lie within t of each other;
+//   t = 0: their outlines meet (touching counts);
+//   t < 0: their outlines, each shrunk by |t|/2, still meet (they overlap
+//          by more than |t|; touching does not count).
+// Outlines are the components' GetBound (arcs as chords of at most 2
+// degrees), other entities' extents boxes. Candidates come from a
+// Boost.Geometry R-tree over the second list's boxes, so a query costs
+// about n log n, not n squared.
 #pragma once
 #include <map>
 #include <memory>
 #include <vector>
 
+#include <boost/shared_ptr.hpp>
+
 #include "platform/acad/db/database.h"
-#include "platform/acad/db/object_id.h"
+#include "platform/acad/db/extents.h"
+#include "platform/acad/db/polyline.h"
+#include "platform/acad/ge/point3d.h"
+#include "platform/collections/acarray.h"
+#include "platform/text/cstring.h"
+#include "suite/qzshared/collections/CMapA2BArray.h"
 
-namespace SLPubFun {
+class CGjOp;
 
-// True and the entity's component id (CQzAcEntity with an id >= 0).
-bool GetComIdFromObjId(const AcDbObjectId& id, int& comId);
-// True and the entity's type; type stays as given when the entity is none.
-bool GetComTypeFromObjId(const AcDbObjectId& id, int& type);
-// The picked ids and the decoration entities attached to them (entities
-// whose host is a picked one), each once, picked ones first.
-void GetGJWithAttachZS(const AcDbObjectIdArray& ids, AcDbObjectIdArray& all);
-// Model-space component entities of db whose type is one of types, in model-space order.
-void GetObjsOfComtype(AcDbDatabase* db, const std::vector<int>& types, AcDbObjectIdArray& ids);
-// Keeps the ids of entities on the level.
-void RemoveEntNotOnSameLevel(int level, AcDbObjectIdArray& ids);
-// comId -> its model-space entities, for every listed component that has some.
-void GetObjsOfComId(AcDbDatabase* db, const std::vector<int>& comIds,
-                    std::map<int, AcDbObjectIdArray>& entities);
-// The ids of others whose plan outline meets the outline of id.
-void GetObjIn(const AcDbObjectId& id, const AcDbObjectIdArray& others, AcDbObjectIdArray& found);
-// Writes the component id into the entity; false when it is no component
-// entity or does not open for write.
-bool SetComIdToObjId(const AcDbObjectId& id, int comId);
-// Refreshes the entities of one type from their project rows; the count refreshed.
-int UpDateByComtype(int comType, const AcDbObjectIdArray& ids, int flag);
+using IdArrayPtr = boost::shared_ptr<AcArray<AcDbObjectId>>;
+using CIdMap = CMapA2BArray<AcDbObjectId, IdArrayPtr>;
 
-}  // namespace SLPubFun
+class SLPubFun {
+ public:
+  // One finding of a suite check: the text and the entities concerned.
+  struct ErrorInfo {
+    CString ErrInfo;
+    AcArray<AcDbObjectId> ObjIds;
+  };
+  static void AppendErrorInfo(std::vector<ErrorInfo>& dst, const std::vector<ErrorInfo>& src);
+
+  // Every component entity of the drawing (null: the working one), in
+  // drawing order.
+  static void GetAllCustomEnt(AcDbDatabase* db, AcArray<AcDbObjectId>& ids);
+  // The entities of one operator kind (several kinds: in drawing order).
+  static void GetObjsOfKey(int kind, AcArray<AcDbObjectId>& ids);
+  static void GetObjsOfKey(AcDbDatabase* db, const std::vector<int>& kinds, AcArray<AcDbObjectId>& ids);
+  // Appends the live entities that are a kind of cls; the number appended.
+  static int GetObjsOfKey(AcDbDatabase* db, const AcRxClass* cls, AcArray<AcDbObjectId>& ids);
+  // The component entities whose type is listed.
+  static void GetObjsOfComtype(AcDbDatabase* db, const std::vector<int>& types, AcArray<AcDbObjectId>& ids);
+  // The entities whose class has the registered name (CQzAcLiangZZ::LIANGZZ_NAME ...).
+  static void GetCurDWGEntsBy(const wchar_t* className, AcArray<AcDbObjectId>& ids);
+
+  // 1 and the component id (type) of a component entity that has one.
+  static int GetComIdFromObjId(const AcDbObjectId& id, int& comId);
+  static int GetComTypeFromObjId(const AcDbObjectId& id, int& comType);
+  // The component type of a component entity: the project's for its
+  // component id, or the entity's own when the project does not know it;
+  // 0 for an id that is no component entity.
+  static int GetComTypeOfObj(const AcDbObjectId& id);
+  // The operator that takes the entity, or nullptr.
+  static CGjOp* GetGJOpSuitable(const AcDbObjectId& id);
+  // 1 and the entity's extents.
+  static int GetExtent(const AcDbObjectId& id, AcDbExtents& extents);
+  // 1 and a component's closed plan outline.
+  static int GetBound(const AcDbObjectId& id, AcDbPolyline& outline);
+  static int GetLevel(const AcDbObjectId& id);
+
+  // For every id of a, in a's order, the ids of b (in b's order) that
+  // overlap it: every id of a is a key, with an empty list when nothing
+  // overlaps it; an entity is never its own partner.
+  static int GetObjIn(const AcArray<AcDbObjectId>& a, const AcArray<AcDbObjectId>& b, CIdMap& map, double tolerance);
+  // The one-list form: each entity's partners among the others.
+  static int GetObjIn(const AcArray<AcDbObjectId>& ids, CIdMap& map, double tolerance);
+  // The candidates whose outline lies within tolerance of the point.
+  static int GetObjInByPoint(const AcGePoint3d& point, double tolerance, const AcArray<AcDbObjectId>& candidates,
+                             AcArray<AcDbObjectId>& found);
+
+  // ---- component tools
+  // The picked ids and the decoration entities attached to them (entities
+  // whose host is a picked one), each once, the picked ones first.
+  static void GetGJWithAttachZS(const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId>& all);
+  // Keeps the ids of component entities on the level, in order.
+  static void RemoveEntNotOnSameLevel(int level, AcArray<AcDbObjectId>& ids);
+  // comId -> its model-space entities in drawing order, for every listed
+  // component that has some.
+  static void GetObjsOfComId(AcDbDatabase* db, const std::vector<int>& comIds,
+                             std::map<int, AcArray<AcDbObjectId>>& entities);
+  // Writes the component id into the entity: 1, or 0 when it is no
+  // component entity or does not open for write.
+  static int SetComIdToObjId(const AcDbObjectId& id, int comId);
+  // Refreshes the listed entities of the type from their project rows; the
+  // number refreshed.
+  static int UpDateByComtype(int comType, const AcArray<AcDbObjectId>& ids, int flag);
+};
+
+// Removes from a beam list the entities that are parts of another entity
+// (members of an entity's own sub-structure). The drawing model keeps no
+// such parts, so only ids that no longer open are removed.
+namespace KckjPubFun {
+void RemoveKcSubEnt(AcArray<AcDbObjectId>& ids);
+}

@@ -24,4 +24,15 @@ class CAccessProject_ComponentsTable : public CAccessProject_TableBase {
   BOOL GetComsListData(int floorId, int comType, CUIntArray& ids, CStringArray& names);
   // Every component id, ascending.
   BOOL GetAllComIDArr(CUIntArray& ids);
+
+  // Component look-up and creation by name (CAccessProject_ComponentsTable_Names.cpp).
+  // TRUE and the id of the first component (lowest id) of that name and type on the floor.
+  BOOL FindComponent_ComName(const CString& name, int comType, int& comId, int floorId);
+  // A new component row: TRUE and its id (the table's next id).
+  BOOL InsertComponent(int comType, int floorId, const CString& name, int& comId);
+  // The remark of a component; empty for an unknown one.
+  CString GetComponentBz(int comId);
+  BOOL SetComponentBz(int comId, const CString& bz);
+  // Removes a component row with its parameter rows.
+  BOOL DeleteComponent(int comId);
 };

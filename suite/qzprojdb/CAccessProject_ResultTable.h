@@ -1,11 +1,9 @@
-// The project's quantity-result rows of the table calculation (result) and
-// of the wall-surface calculation (swlresult); each names its drawing
-// entities in cadhandle and fjhandle as "|"-joined handle lists.
+// The project's calculation results (fields: CProject_ResultTable::CFieldInfo).
 #pragma once
 #include "suite/qzprojdb/CAccessProject_TableBase.h"
+#include "suite/qzprojdb/CProject_ResultTable.h"
 
 class CAccessProject_ResultTable : public CAccessProject_TableBase {
  public:
-  // swl: the wall-surface results. Creates the tables when missing.
-  explicit CAccessProject_ResultTable(bool swl = false);
+  CAccessProject_ResultTable();
 };

@@ -19,8 +19,10 @@ std::unique_ptr<CSQLDataSet> CAccessProject_TableBase::Load(const CString& where
                                                             const wchar_t* orderBy) {
   std::unique_ptr<CSQLDataSet> set;
   WithDb([&](CSqliteDataBase& db) {
-    set = qzsuite::projdb::LoadTable(db, table_, where, params, orderBy, error_);
-    return set != nullptr;
+    auto rows = qztables::EmptyTableSet(table_);
+    if (!qztables::LoadRows(db, table_, where, params, orderBy, *rows, error_)) return false;
+    set = std::move(rows);
+    return true;
   });
   return set;
 }
@@ -32,7 +34,7 @@ std::unique_ptr<CSQLDataSet> CAccessProject_TableBase::GetEmptyDataSet() const {
 }
 
 BOOL CAccessProject_TableBase::SaveDataSet(NDataModelDataSet& set) {
-  return WithDb([&](CSqliteDataBase& db) { return qzsuite::projdb::SaveTable(db, table_, set, error_); });
+  return WithDb([&](CSqliteDataBase& db) { return qztables::SaveRows(db, table_, set, error_); });
 }
 
 bool CAccessProject_TableBase::Execute(const CString& sql, const std::vector<SqlParam>& params) {

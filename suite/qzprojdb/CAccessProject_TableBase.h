@@ -10,8 +10,14 @@
 #include "platform/win/windef.h"
 #include "suite/qzprojdb/detail/project_schema.h"
 #include "suite/qztables/CSqliteDataBase.h"
-#include "suite/qzprojdb/detail/table_io.h"
 #include "suite/qztables/NDataModelDataSet.h"
+#include "suite/qztables/SqliteTable.h"
+
+namespace qzsuite::projdb {
+using qztables::BindParams;
+using qztables::EmptyTableSet;
+using qztables::SqlParam;
+}  // namespace qzsuite::projdb
 
 class CAccessProject_TableBase {
  public:
@@ -24,7 +30,7 @@ class CAccessProject_TableBase {
   std::unique_ptr<CSQLDataSet> GetDataSet();
   // An empty set with the table's fields.
   std::unique_ptr<CSQLDataSet> GetEmptyDataSet() const;
-  // Saves the set's changes by the table's key (see qzsuite::projdb::SaveTable):
+  // Saves the set's changes by the table's key (see qztables::SaveRows):
   // one transaction, and nothing changes when it fails.
   BOOL SaveDataSet(NDataModelDataSet& set);
 

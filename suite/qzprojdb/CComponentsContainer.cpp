@@ -1,17 +1,184 @@
 #include "suite/qzprojdb/CComponentsContainer.h"
 
+#include <memory>
+#include <set>
+
 #include "suite/qzprojdb/CAccessProject_ComParmsSet_ComIdTable.h"
+#include "suite/qzprojdb/CAccessProject_ComponentsTable.h"
+#include "suite/qzprojdb/CSLComponentManager.h"
 
-BOOL CComponentsContainer::CheckComType_ShowUpFloor(int comType) { return comType / 100 * 100 != 500; }
-
-BOOL CComponentsContainer::GetComAttribute(int comId, const CString& attribute, CString& text) {
-  auto set = CAccessProject_ComParmsSet_ComIdTable().GetComParmDataSet(comId);
+BOOL CComponentsContainer::GetComAttribute(int comId, const wchar_t* name, CString& value) {
+  if (comId <= 0 || name == nullptr) return FALSE;
+  const auto set = CSLComponentManager::Instance()->GetComParmDataSet(comId);
   if (!set) return FALSE;
-  using F = CSysComParamsSetTable::CFieldInfo;
-  for (int row = 1; row <= set->GetRowCount(); ++row)
-    if (set->GetAsString(F::parmname, row) == attribute) {
-      text = set->GetAsString(F::parmvalue, row);
+  const CString wanted(name);
+  for (int r = 1; r <= set->GetRowCount(); ++r)
+    if (set->GetAsString(L"parmname", r).CompareNoCase(wanted) == 0) {
+      value = set->GetAsString(L"parmvalue", r);
       return TRUE;
     }
   return FALSE;
 }
+
+BOOL CComponentsContainer::GetComAttribute(int comId, CComParmsSet_ParmName::ParmKind, const wchar_t* name,
+                                           CString& value) {
+  return GetComAttribute(comId, name, value);
+}
+
+
+
+using CF = CProject_ComponentsTable::CFieldInfo;
+using PF = CProject_ComParmsSet_ComIdTable::CFieldInfo;
+
+namespace {
+
+// Copies the fields and visible rows of a set into a storage set.
+std::unique_ptr<CQZ_StorageDataSet> ToStorage(const NDataModelDataSet& from) {
+  auto to = std::make_unique<CQZ_StorageDataSet>();
+  auto copy = from.CloneStructure(true);
+  to->LoadRowsFrom(*copy);
+  if (to->GetFieldCount() == 0)
+    for (int f = 0; f < from.GetFieldCount(); ++f) to->AddField(from.GetFieldName(f), from.GetField(f)->GetFieldType());
+  return to;
+}
+
+std::unique_ptr<CQZ_StorageDataSet> EmptyWithComId() {
+  auto set = std::make_unique<CQZ_StorageDataSet>();
+  set->AddField(L"comid", ftInteger);
+  return set;
+}
+
+}  // namespace
+
+int CComponentsContainer::GetComponentInfoDataSetArr(const CUIntArray& comIds, CQZ_StorageDataSet*& s1,
+                                                     CQZ_StorageDataSet*& s2, CQZ_StorageDataSet*& s3,
+                                                     CQZ_StorageDataSet*& s4, CQZ_StorageDataSet*& s5) {
+  s1 = s2 = s3 = s4 = s5 = nullptr;
+  CAccessProject_ComponentsTable coms;
+  CAccessProject_ComParmsSet_ComIdTable parms;
+  auto comRows = coms.GetEmptyDataSet();
+  auto parmRows = parms.GetEmptyDataSet();
+  if (!comRows || !parmRows) return 0;
+  for (int i = 0; i < comIds.GetSize(); ++i) {
+    const int id = static_cast<int>(comIds[i]);
+    CComponentRecord rec;
+    if (!coms.GetComponentRecord(id, rec)) return 0;
+    const int r = comRows->InsertRow(0);
+    comRows->SetAsInteger(CF::id, r, rec.id);
+    comRows->SetAsInteger(CF::floorid, r, rec.floorId);
+    comRows->SetAsInteger(CF::comtype, r, rec.comType);
+    comRows->SetAsString(CF::comname, r, rec.comName);
+    comRows->SetAsInteger(CF::showid, r, rec.showId);
+    comRows->SetAsString(CF::bz, r, rec.bz);
+    auto own = parms.GetComParmDataSet(id);
+    if (!own) return 0;
+    for (int pr = 1; pr <= own->GetRowCount(); ++pr) {
+      const int nr = parmRows->InsertRow(0);
+      for (int f = 0; f < own->GetFieldCount(); ++f)
+        parmRows->SetAsString(own->GetFieldName(f), nr, own->GetAsString(f, pr));
+    }
+  }
+  auto a = ToStorage(*comRows);
+  auto b = ToStorage(*parmRows);
+  s1 = a.release();
+  s2 = b.release();
+  s3 = EmptyWithComId().release();
+  s4 = EmptyWithComId().release();
+  s5 = EmptyWithComId().release();
+  return 1;
+}
+
+int CComponentsContainer::GetSameComNameAry_Kgj(const NDataModelDataSet* s1, CStringArray& names, int& onlyNew) {
+  names.RemoveAll();
+  onlyNew = 0;
+  if (!s1) return 0;
+  const int floor = CSLComponentManager::Instance()->GetCurFloorID();
+  CAccessProject_ComponentsTable coms;
+  auto floorRows = coms.GetDataSet();
+  if (!floorRows) return 0;
+  for (int r = 1; r <= s1->GetRowCount(); ++r) {
+    const CString name = s1->GetAsString(CF::comname, r);
+    const int type = s1->GetAsInteger(CF::comtype, r);
+    bool sameType = false, otherType = false;
+    for (int fr = 1; fr <= floorRows->GetRowCount(); ++fr) {
+      if (floorRows->GetAsInteger(CF::floorid, fr) != floor || floorRows->GetAsString(CF::comname, fr) != name)
+        continue;
+      (floorRows->GetAsInteger(CF::comtype, fr) == type ? sameType : otherType) = true;
+    }
+    if (!sameType && !otherType) continue;
+    if (!sameType) onlyNew = 1;
+    bool listed = false;
+    for (int i = 0; i < names.GetSize(); ++i) listed = listed || names[i] == name;
+    if (!listed) names.Add(name);
+  }
+  return 1;
+}
+
+int CComponentsContainer::ReplaceComParms(int dstComId, const NDataModelDataSet& source, int srcComId) {
+  CAccessProject_ComParmsSet_ComIdTable parms;
+  auto rows = parms.GetComParmDataSet(dstComId);
+  if (!rows) return 0;
+  while (rows->GetRowCount() > 0) rows->DeleteRow(1);
+  for (int r = 1; r <= source.GetRowCount(); ++r) {
+    if (srcComId != -1 && source.GetAsInteger(PF::comid, r) != srcComId) continue;
+    const int nr = rows->InsertRow(0);
+    for (int f = 0; f < source.GetFieldCount(); ++f) {
+      const CString field = source.GetFieldName(f);
+      if (field.CompareNoCase(PF::id) == 0 || rows->FindField(field) < 0) continue;
+      rows->SetAsString(field, nr, source.GetAsString(f, r));
+    }
+    rows->SetAsInteger(PF::comid, nr, dstComId);
+    rows->SetNull(PF::id, nr);  // the table gives the new row its id
+  }
+  return parms.SaveDataSet(*rows) ? 1 : 0;
+}
+
+int CComponentsContainer::AppendComponentInfoDataSetArr(const NDataModelDataSet* s1, const NDataModelDataSet* s2,
+                                                        const NDataModelDataSet* s3, const NDataModelDataSet* s4,
+                                                        const NDataModelDataSet* s5, CUIntArray& oldIds,
+                                                        CUIntArray& newIds, int mode) {
+  oldIds.RemoveAll();
+  newIds.RemoveAll();
+  if (!s1 || !s2 || mode < 0 || mode > 2) return 0;
+  const int floor = CSLComponentManager::Instance()->GetCurFloorID();
+  CAccessProject_ComponentsTable coms;
+  CUIntArray made;  // rows created here, removed again on a failure
+  auto fail = [&]() {
+    for (int i = 0; i < made.GetSize(); ++i) coms.DeleteComponent(static_cast<int>(made[i]));
+    oldIds.RemoveAll();
+    newIds.RemoveAll();
+    return 0;
+  };
+  for (int r = 1; r <= s1->GetRowCount(); ++r) {
+    const int oldId = s1->GetAsInteger(CF::id, r);
+    const int type = s1->GetAsInteger(CF::comtype, r);
+    CString name = s1->GetAsString(CF::comname, r);
+    int existing = 0;
+    const bool clash = coms.FindComponent_ComName(name, type, existing, floor) != FALSE;
+    int target = 0;
+    bool fill = true;
+    if (clash && mode == 2) {
+      target = existing;
+      fill = false;
+    } else if (clash && mode == 1) {
+      target = existing;
+    } else {
+      if (clash) {
+        int other = 0;
+        do name += L"_1";
+        while (coms.FindComponent_ComName(name, type, other, floor));
+      }
+      if (!coms.InsertComponent(type, floor, name, target)) return fail();
+      made.Add(static_cast<UINT>(target));
+    }
+    if (fill) {
+      if (!ReplaceComParms(target, *s2, oldId)) return fail();
+      coms.SetComponentBz(target, s1->GetAsString(CF::bz, r));
+    }
+    oldIds.Add(static_cast<UINT>(oldId));
+    newIds.Add(static_cast<UINT>(target));
+  }
+  return 1;
+}
+
+BOOL CComponentsContainer::CheckComType_ShowUpFloor(int comType) { return comType / 100 == 5 ? FALSE : TRUE; }

@@ -8,7 +8,7 @@
 #include "platform/acad/db/line.h"
 #include "suite/qzarxcore/CGUtilDb.h"
 #include "suite/qzarxcore/CQzAcDbOpenAction.h"
-#include "suite/qzcadcore/qzcommon_ellipse.h"
+#include "suite/qzcadcore/QzcommonEllipse.h"
 #include "suite/qzrebarproj/CEraseEnt.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "platform/text/encoding.h"
 #include "suite/qztables/NDataModelDataSet.h"
-#include "suite/qztables/cell_value.h"
-#include "suite/qztables/storage_format.h"
+#include "suite/qztables/CellValue.h"
+#include "suite/qztables/StorageFormat.h"
 
 namespace {
 

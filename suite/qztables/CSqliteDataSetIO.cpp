@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "suite/qztables/cell_value.h"
-#include "suite/qztables/sql_identifier.h"
+#include "suite/qztables/CellValue.h"
+#include "suite/qztables/SqlIdentifier.h"
 
 namespace {
 

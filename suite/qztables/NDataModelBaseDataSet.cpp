@@ -2,7 +2,7 @@
 
 #include "platform/text/wide_case.h"
 #include "suite/qztables/NDataModelDataSet.h"
-#include "suite/qztables/cell_value.h"
+#include "suite/qztables/CellValue.h"
 
 namespace {
 

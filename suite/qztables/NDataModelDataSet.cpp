@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "suite/qztables/cell_value.h"
+#include "suite/qztables/CellValue.h"
 
 using qztables::ToText;
 

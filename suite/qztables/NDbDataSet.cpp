@@ -1,7 +1,7 @@
 // Sets whose fields a subclass defines, and the table-bound CSQLDataSet.
 #include "suite/qztables/CSqliteDataSetIO.h"
 #include "suite/qztables/NDataModelDataSet.h"
-#include "suite/qztables/sql_identifier.h"
+#include "suite/qztables/SqlIdentifier.h"
 
 void NDbDataSet::EnsureFields() {
   if (initialised_) return;

@@ -4,7 +4,7 @@
 
 #include "platform/text/crt.h"
 #include "suite/qztables/CSqliteDataSetIO.h"
-#include "suite/qztables/sql_identifier.h"
+#include "suite/qztables/SqlIdentifier.h"
 
 namespace qztables {
 namespace {

@@ -13,10 +13,10 @@
 
 #include "platform/mfc/wnd.h"
 #include "suite/qzgrid/CellID.h"
-#include "suite/qzgrid/grid_notify.h"
+#include "suite/qzgrid/GridNotify.h"
 #include "suite/qztreegrid/GridBtnCell.h"
-#include "suite/qztreegrid/tree_grid_model.h"
-#include "suite/qztreegrid/tree_grid_notify.h"
+#include "suite/qztreegrid/TreeGridModel.h"
+#include "suite/qztreegrid/TreeGridNotify.h"
 
 class CDC;
 class CImageList;

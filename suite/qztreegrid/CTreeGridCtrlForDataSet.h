@@ -4,7 +4,7 @@
 // set, so a view that deletes rows and binds the set again stays in step.
 #pragma once
 #include "suite/qztreegrid/CTreeGridCtrl.h"
-#include "suite/qztreegrid/dataset_tree_grid_model.h"
+#include "suite/qztreegrid/DatasetTreeGridModel.h"
 
 class NDataModelDataSet;
 

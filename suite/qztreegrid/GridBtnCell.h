@@ -12,7 +12,7 @@
 #include <array>
 
 #include "suite/qztreegrid/GridCell.h"
-#include "suite/qztreegrid/frame_control.h"
+#include "suite/qztreegrid/FrameControl.h"
 
 class CTreeGridCtrl;
 

@@ -7,7 +7,8 @@
 # A first script line "#! project=<folder> runmode=<n> ole-fails" chooses the
 # project folder of the copy (default "project"), the host's run mode
 # (default: the host's own) and whether COM fails to start (the module then
-# stays inert). Each word is optional. The host takes "#" lines as comments.
+# stays inert); "no-excel" makes the spreadsheet application fail to start.
+# Each word is optional. The host takes "#" lines as comments.
 foreach(var HOST SCRIPT EXPECTED SAMPLES WORK)
   if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
     message(FATAL_ERROR "run_acceptance: ${var} is not set")
@@ -30,6 +31,7 @@ set(project project)
 set(runmode_args)
 set(ole_args)
 set(floor_args)
+set(excel_args)
 file(STRINGS "${SCRIPT}" first_line LIMIT_COUNT 1)
 if(first_line MATCHES "^#!")
   if(first_line MATCHES "project=([A-Za-z0-9_]+)")
@@ -44,13 +46,16 @@ if(first_line MATCHES "^#!")
   if(first_line MATCHES "(^| )ole-fails( |$)")
     set(ole_args --ole-fails)
   endif()
+  if(first_line MATCHES "(^| )no-excel( |$)")
+    set(excel_args --no-excel)
+  endif()
 endif()
 if(NOT IS_DIRECTORY "${WORK}/${project}")
   message(FATAL_ERROR "run_acceptance: the script names project ${project}, which the samples lack")
 endif()
 
 execute_process(
-  COMMAND "${HOST}" --project "${WORK}/${project}" --sysdata "${WORK}/sysdata" --script "${SCRIPT}" ${runmode_args} ${floor_args} ${ole_args}
+  COMMAND "${HOST}" --project "${WORK}/${project}" --sysdata "${WORK}/sysdata" --script "${SCRIPT}" ${runmode_args} ${floor_args} ${ole_args} ${excel_args}
   WORKING_DIRECTORY "${WORK}"
   OUTPUT_VARIABLE actual
   ERROR_VARIABLE errors

@@ -27,4 +27,10 @@ SaveFault CurrentSaveFault();
 Acad::ErrorStatus WriteFileAtomically(const std::filesystem::path& path, const std::string& bytes,
                                       bool keepBackup, std::wstring& message);
 
+// Removes the temporary files that saves of path left behind when they were
+// killed before their rename. A save in progress keeps its temporary locked
+// and is left alone. WriteFileAtomically does this first; the drawing reader
+// does it when it opens a drawing.
+void RemoveStaleTemporaries(const std::filesystem::path& path);
+
 }  // namespace qzplat

@@ -34,7 +34,9 @@ void AppendHex(std::string& out, Adesk::UInt64 v) { out += qzplat::WideToUtf8(Ac
 void AppendQuoted(std::string& out, const std::wstring& text) {
   static const char kHex[] = "0123456789ABCDEF";
   out += '"';
-  for (unsigned char c : qzplat::WideToUtf8(text)) {
+  // A text ends at its first NUL, as the host's texts do; the reader
+  // refuses a NUL, so none is written.
+  for (unsigned char c : qzplat::WideToUtf8(text.substr(0, text.find(L'\0')))) {
     switch (c) {
       case '\\': out += "\\\\"; break;
       case '"': out += "\\\""; break;
@@ -152,7 +154,10 @@ int HexValue(char c) {
   return -1;
 }
 
-bool ParseQuoted(std::string_view s, std::wstring& out) {
+// Set by ParseQuoted when it refuses a text for holding NUL.
+constexpr const wchar_t* kNulInText = L"a text holds a NUL character (\\x00), which no text of a drawing can hold";
+
+bool ParseQuoted(std::string_view s, std::wstring& out, const wchar_t*& why) {
   if (s.size() < 2 || s.front() != '"' || s.back() != '"') return false;
   s = s.substr(1, s.size() - 2);
   std::string bytes;
@@ -171,6 +176,12 @@ bool ParseQuoted(std::string_view s, std::wstring& out) {
         if (i + 2 >= s.size()) return false;
         const int hi = HexValue(s[i + 1]), lo = HexValue(s[i + 2]);
         if (hi < 0 || lo < 0) return false;
+        // The writer never writes NUL (a text ends at one), so the reader
+        // refuses it rather than keep a text that the next save would cut.
+        if (hi == 0 && lo == 0) {
+          why = kNulInText;
+          return false;
+        }
         bytes += static_cast<char>(hi * 16 + lo);
         i += 2;
         break;
@@ -207,7 +218,7 @@ bool IsValidUtf8(const std::string& s) {
   return true;
 }
 
-bool ParseItem(std::string_view line, AcDbFilerItem& it) {
+bool ParseItem(std::string_view line, AcDbFilerItem& it, const wchar_t*& why) {
   const std::size_t sp = line.find(' ');
   const std::string_view code = line.substr(0, sp);
   const std::string_view rest = sp == std::string_view::npos ? std::string_view() : line.substr(sp + 1);
@@ -224,7 +235,7 @@ bool ParseItem(std::string_view line, AcDbFilerItem& it) {
   }
   if (code == "i") { it.kind = Kind::Int; return ParseInt(rest, it.i); }
   if (code == "d") { it.kind = Kind::Double; return ParseDouble(rest, it.v[0]); }
-  if (code == "s") { it.kind = Kind::String; return ParseQuoted(rest, it.text); }
+  if (code == "s") { it.kind = Kind::String; return ParseQuoted(rest, it.text, why); }
   if (code == "p2") { it.kind = Kind::Point2d; return ParseDoubles(rest, it.v, 2); }
   if (code == "p3") { it.kind = Kind::Point3d; return ParseDoubles(rest, it.v, 3); }
   if (code == "v3") { it.kind = Kind::Vector3d; return ParseDoubles(rest, it.v, 3); }
@@ -299,186 +310,156 @@ Acad::ErrorStatus qzDrawingToText(const AcDbDatabase& db, std::string& text, std
   return Acad::eOk;
 }
 
-Acad::ErrorStatus qzDrawingFromText(const std::string& text, AcDbDatabase& db, std::wstring& message) {
-  // Header line: magic and version.
+namespace {
+
+// A phase's failure: the status and its message.
+struct Failure {
+  Acad::ErrorStatus status = Acad::eOk;
+  std::wstring message;
+};
+
+Failure Fail(Acad::ErrorStatus status, std::wstring message) { return {status, std::move(message)}; }
+
+// The first line: the magic word and a version this program reads.
+Failure CheckHeaderLine(const std::string& text) {
   const std::size_t firstEnd = text.find('\n');
   const std::string first = text.substr(0, firstEnd == std::string::npos ? std::min<std::size_t>(text.size(), 64) : firstEnd);
   const std::string magic = std::string(kQzDrawingMagic) + " ";
-  if (first.compare(0, magic.size(), magic) != 0) {
-    message = L"not a drawing file (no \"QZDWG\" header)";
-    return Acad::eBadDwgHeader;
-  }
+  if (first.compare(0, magic.size(), magic) != 0)
+    return Fail(Acad::eBadDwgHeader, L"not a drawing file (no \"QZDWG\" header)");
   Adesk::Int64 version = 0;
-  if (!ParseInt(std::string_view(first).substr(magic.size()), version) || version < 1) {
-    message = L"the drawing header has no valid version";
-    return Acad::eBadDwgHeader;
-  }
-  if (version > kQzDrawingVersion) {
-    message = L"the drawing was written in format version " + std::to_wstring(version) +
-              L", newer than this program reads (" + std::to_wstring(kQzDrawingVersion) + L")";
-    return Acad::eInvalidDwgVersion;
-  }
-  if (firstEnd == std::string::npos) {
-    message = L"the drawing file ends after its header (truncated)";
-    return Acad::eEndOfFile;
-  }
+  if (!ParseInt(std::string_view(first).substr(magic.size()), version) || version < 1)
+    return Fail(Acad::eBadDwgHeader, L"the drawing header has no valid version");
+  if (version > kQzDrawingVersion)
+    return Fail(Acad::eInvalidDwgVersion, L"the drawing was written in format version " + std::to_wstring(version) +
+                                              L", newer than this program reads (" +
+                                              std::to_wstring(kQzDrawingVersion) + L")");
+  if (firstEnd == std::string::npos) return Fail(Acad::eEndOfFile, L"the drawing file ends after its header (truncated)");
+  return {};
+}
 
-  // Trailer: the last line, with the object count and the check sum.
-  if (text.empty() || text.back() != '\n') {
-    message = L"the drawing file does not end with its END line (truncated)";
-    return Acad::eEndOfFile;
-  }
+// The last line: the object count and the check sum of everything before
+// it. On success body is the text before the END line.
+Failure CheckTrailer(const std::string& text, Adesk::Int64& declared, std::string& body) {
+  const std::wstring truncated = L"the drawing file does not end with its END line (truncated)";
+  if (text.empty() || text.back() != '\n') return Fail(Acad::eEndOfFile, truncated);
   const std::size_t lastStart = text.rfind('\n', text.size() - 2) + 1;
   const std::string_view last = std::string_view(text).substr(lastStart, text.size() - 1 - lastStart);
-  if (last.substr(0, 4) != "END ") {
-    message = L"the drawing file does not end with its END line (truncated)";
-    return Acad::eEndOfFile;
-  }
-  Adesk::Int64 declared = 0;
+  if (last.substr(0, 4) != "END ") return Fail(Acad::eEndOfFile, truncated);
+  const std::wstring malformed = L"the drawing file's END line is malformed";
   const std::string_view tail = last.substr(4);
   const std::size_t sp = tail.find(' ');
-  if (sp == std::string_view::npos || !ParseInt(tail.substr(0, sp), declared) || tail.size() - sp - 1 != 8) {
-    message = L"the drawing file's END line is malformed";
-    return Acad::eFilerError;
-  }
+  if (sp == std::string_view::npos || !ParseInt(tail.substr(0, sp), declared) || tail.size() - sp - 1 != 8)
+    return Fail(Acad::eFilerError, malformed);
   std::uint32_t crc = 0;
   for (char c : tail.substr(sp + 1)) {
     const int h = HexValue(c);
-    if (h < 0) {
-      message = L"the drawing file's END line is malformed";
-      return Acad::eFilerError;
-    }
+    if (h < 0) return Fail(Acad::eFilerError, malformed);
     crc = (crc << 4) | static_cast<std::uint32_t>(h);
   }
-  if (qzplat::Crc32(text.data(), lastStart) != crc) {
-    message = L"the drawing file is damaged (check sum mismatch)";
-    return Acad::eDwgCRCDoesNotMatch;
-  }
-  const std::string body = text.substr(0, lastStart);
-  if (!IsValidUtf8(body)) {
-    message = L"the drawing file is not valid UTF-8";
-    return Acad::eFilerError;
-  }
+  if (qzplat::Crc32(text.data(), lastStart) != crc)
+    return Fail(Acad::eDwgCRCDoesNotMatch, L"the drawing file is damaged (check sum mismatch)");
+  body = text.substr(0, lastStart);
+  if (!IsValidUtf8(body)) return Fail(Acad::eFilerError, L"the drawing file is not valid UTF-8");
+  return {};
+}
 
-  // Records.
+// The items of one record up to its closing "}".
+Failure ReadRecordItems(Parser& parser, Record& rec) {
+  std::string_view line;
+  int depth = 0;
+  while (parser.nextLine(line)) {
+    if (line == "}" && depth == 0) return {};
+    AcDbFilerItem it;
+    const wchar_t* why = L"malformed value";
+    if (!ParseItem(line, it, why)) return Fail(Acad::eFilerError, AtLine(parser.lineNo(), why));
+    if (it.kind == Kind::BeginObject && ++depth > kQzMaxEmbeddedDepth)
+      return Fail(Acad::eFilerError, AtLine(parser.lineNo(), L"objects nested too deep"));
+    if (it.kind == Kind::EndObject && --depth < 0)
+      return Fail(Acad::eFilerError, AtLine(parser.lineNo(), L"\"]\" without \"[\""));
+    rec.items.push_back(std::move(it));
+  }
+  return Fail(Acad::eFilerError, AtLine(parser.lineNo(), L"record not closed"));
+}
+
+// Every record of the body: the $HEADER record first, then the objects,
+// each handle once, as many as the END line counts.
+Failure ParseRecords(const std::string& body, Adesk::Int64 declared, Record& header, std::vector<Record>& records) {
   Parser parser(body);
   std::string_view line;
   parser.nextLine(line);  // the header line
-  std::vector<Record> records;
-  Record header;
   bool haveHeader = false;
   std::unordered_set<Adesk::UInt64> seen;
   while (parser.nextLine(line)) {
-    if (line.size() > kQzMaxDrawingLineBytes) {
-      message = AtLine(parser.lineNo(), L"line too long");
-      return Acad::eFilerError;
-    }
-    if (line.substr(0, 2) != "{ ") {
-      message = AtLine(parser.lineNo(), L"a record must start with \"{\"");
-      return Acad::eFilerError;
-    }
+    if (line.size() > kQzMaxDrawingLineBytes) return Fail(Acad::eFilerError, AtLine(parser.lineNo(), L"line too long"));
+    if (line.substr(0, 2) != "{ ")
+      return Fail(Acad::eFilerError, AtLine(parser.lineNo(), L"a record must start with \"{\""));
     Record rec;
     rec.line = parser.lineNo();
     const std::string_view head = line.substr(2);
-    if (head == "$HEADER") {
-      if (haveHeader || !records.empty()) {
-        message = AtLine(parser.lineNo(), L"the $HEADER record must come first, once");
-        return Acad::eFilerError;
-      }
+    const bool isHeader = head == "$HEADER";
+    if (isHeader) {
+      if (haveHeader || !records.empty())
+        return Fail(Acad::eFilerError, AtLine(parser.lineNo(), L"the $HEADER record must come first, once"));
     } else {
-      if (!haveHeader) {
-        message = AtLine(parser.lineNo(), L"the $HEADER record must come first");
-        return Acad::eFilerError;
-      }
+      if (!haveHeader) return Fail(Acad::eFilerError, AtLine(parser.lineNo(), L"the $HEADER record must come first"));
       const std::size_t a = head.find(' ');
       const std::size_t b = a == std::string_view::npos ? a : head.find(' ', a + 1);
       if (b == std::string_view::npos || !ParseHandle(head.substr(a + 1, b - a - 1), rec.handle) ||
-          !ParseHandle(head.substr(b + 1), rec.owner) || rec.handle.isNull()) {
-        message = AtLine(parser.lineNo(), L"malformed record head");
-        return Acad::eFilerError;
-      }
+          !ParseHandle(head.substr(b + 1), rec.owner) || rec.handle.isNull())
+        return Fail(Acad::eFilerError, AtLine(parser.lineNo(), L"malformed record head"));
       rec.className = qzplat::Utf8ToWide(head.substr(0, a));
-      if (!seen.insert(rec.handle.value()).second) {
-        message = AtLine(parser.lineNo(), L"handle " + rec.handle.ascii() + L" used twice");
-        return Acad::eFilerError;
-      }
-      if (records.size() >= kQzMaxDrawingObjects) {
-        message = L"the drawing holds more objects than this program reads";
-        return Acad::eFilerError;
-      }
+      if (!seen.insert(rec.handle.value()).second)
+        return Fail(Acad::eFilerError, AtLine(parser.lineNo(), L"handle " + rec.handle.ascii() + L" used twice"));
+      if (records.size() >= kQzMaxDrawingObjects)
+        return Fail(Acad::eFilerError, L"the drawing holds more objects than this program reads");
     }
-    int depth = 0;
-    bool closed = false;
-    while (parser.nextLine(line)) {
-      if (line == "}" && depth == 0) {
-        closed = true;
-        break;
-      }
-      AcDbFilerItem it;
-      if (!ParseItem(line, it)) {
-        message = AtLine(parser.lineNo(), L"malformed value");
-        return Acad::eFilerError;
-      }
-      if (it.kind == Kind::BeginObject && ++depth > kQzMaxEmbeddedDepth) {
-        message = AtLine(parser.lineNo(), L"objects nested too deep");
-        return Acad::eFilerError;
-      }
-      if (it.kind == Kind::EndObject && --depth < 0) {
-        message = AtLine(parser.lineNo(), L"\"]\" without \"[\"");
-        return Acad::eFilerError;
-      }
-      rec.items.push_back(std::move(it));
-    }
-    if (!closed) {
-      message = AtLine(parser.lineNo(), L"record not closed");
-      return Acad::eFilerError;
-    }
-    if (head == "$HEADER") {
+    Failure items = ReadRecordItems(parser, rec);
+    if (items.status != Acad::eOk) return items;
+    if (isHeader) {
       header = std::move(rec);
       haveHeader = true;
     } else {
       records.push_back(std::move(rec));
     }
   }
-  if (!haveHeader) {
-    message = L"the drawing has no $HEADER record";
-    return Acad::eFilerError;
-  }
-  if (declared != static_cast<Adesk::Int64>(records.size())) {
-    message = L"the drawing's END line counts " + std::to_wstring(declared) + L" objects, the file holds " +
-              std::to_wstring(records.size());
-    return Acad::eFilerError;
-  }
+  if (!haveHeader) return Fail(Acad::eFilerError, L"the drawing has no $HEADER record");
+  if (declared != static_cast<Adesk::Int64>(records.size()))
+    return Fail(Acad::eFilerError, L"the drawing's END line counts " + std::to_wstring(declared) +
+                                       L" objects, the file holds " + std::to_wstring(records.size()));
+  return {};
+}
 
-  // Every handle gets its id before any object reads its references.
+// Makes every object of the records and reads its fields; every handle gets
+// its id before any object reads its references.
+Failure BuildObjects(const std::vector<Record>& records, AcDbDatabase& db, const AcDbDwgFiler::IdResolver& resolve) {
   for (const Record& rec : records) db.qzReserve(rec.handle);
-  AcDbDwgFiler::IdResolver resolve = [&db](const AcDbFilerItem& it) {
-    return it.handle.isNull() ? AcDbObjectId::kNull : AcDbObjectId(db.qzReserve(it.handle));
-  };
   for (const Record& rec : records) {
     AcRxClass* cls = acrxFindAcRxClass(rec.className.c_str());
     AcRxObject* made = cls ? cls->create() : nullptr;
     AcDbObject* obj = AcDbObject::cast(made);
     if (obj == nullptr) {
       delete made;
-      message = AtLine(rec.line, L"unknown or abstract class " + rec.className);
-      return Acad::eFilerError;
+      return Fail(Acad::eFilerError, AtLine(rec.line, L"unknown or abstract class " + rec.className));
     }
     AcDbDwgFiler filer(&rec.items, AcDb::kFileFiler, &db, resolve);
     const Acad::ErrorStatus es = obj->dwgInFields(&filer);
     if (es != Acad::eOk || filer.remaining() != 0) {
       delete obj;
-      message = AtLine(rec.line, L"the fields of " + rec.className + L" " + rec.handle.ascii() +
-                                     (es != Acad::eOk ? L" do not read" : L" have values left over"));
-      return Acad::eFilerError;
+      return Fail(Acad::eFilerError, AtLine(rec.line, L"the fields of " + rec.className + L" " + rec.handle.ascii() +
+                                                          (es != Acad::eOk ? L" do not read" : L" have values left over")));
     }
     AcDbStub* stub = db.qzStub(rec.handle);
     stub->object = obj;
     obj->qzAttach(stub);
     obj->qzSetOwner(rec.owner.isNull() ? AcDbObjectId::kNull : AcDbObjectId(db.qzReserve(rec.owner)));
   }
+  return {};
+}
 
-  // The header's roots.
+// The header's roots name the drawing's tables, and what a container lists
+// exists and names the container as its owner.
+Failure LinkRoots(const Record& header, AcDbDatabase& db, const AcDbDwgFiler::IdResolver& resolve) {
   AcDbDwgFiler hf(&header.items, AcDb::kFileFiler, &db, resolve);
   Adesk::Int64 seed = 0;
   AcDbObjectId blocks, layers, vports, nod, clayer;
@@ -491,37 +472,48 @@ Acad::ErrorStatus qzDrawingFromText(const std::string& text, AcDbDatabase& db, s
   hf.readHardPointerId(&clayer);
   hf.readPoint3d(&extmin);
   hf.readPoint3d(&extmax);
-  if (hf.filerStatus() != Acad::eOk || hf.remaining() != 0) {
-    message = AtLine(header.line, L"malformed $HEADER record");
-    return Acad::eFilerError;
-  }
+  if (hf.filerStatus() != Acad::eOk || hf.remaining() != 0)
+    return Fail(Acad::eFilerError, AtLine(header.line, L"malformed $HEADER record"));
   auto is = [](const AcDbObjectId& id, AcRxClass* cls) {
     return id.stub() && id.stub()->object && id.stub()->object->isKindOf(cls);
   };
   if (!is(blocks, AcDbBlockTable::desc()) || !is(layers, AcDbLayerTable::desc()) ||
       !is(vports, AcDbViewportTable::desc()) || !is(nod, AcDbDictionary::desc()) ||
-      !(clayer.isNull() || is(clayer, AcDbLayerTableRecord::desc()))) {
-    message = L"the $HEADER record does not name the drawing's tables";
-    return Acad::eFilerError;
-  }
-  // What a container lists must exist and name the container as its owner.
+      !(clayer.isNull() || is(clayer, AcDbLayerTableRecord::desc())))
+    return Fail(Acad::eFilerError, L"the $HEADER record does not name the drawing's tables");
   for (const AcDbStub* stub : db.qzStubsByHandle()) {
     if (stub->object == nullptr) continue;
     for (const AcDbObjectId& child : stub->object->qzOwnedIds()) {
       const AcDbObject* c = child.stub() ? child.stub()->object : nullptr;
-      if (c == nullptr || c->ownerId().stub() != stub) {
-        message = L"object " + child.handle().ascii() + L", listed by " + stub->handle.ascii() +
-                  L", is missing or has another owner";
-        return Acad::eFilerError;
-      }
+      if (c == nullptr || c->ownerId().stub() != stub)
+        return Fail(Acad::eFilerError, L"object " + child.handle().ascii() + L", listed by " + stub->handle.ascii() +
+                                           L", is missing or has another owner");
     }
   }
   db.qzSetRoots(blocks, layers, vports, nod, clayer);
   db.qzSetExtents(extmin, extmax);
   AcDbHandle next(static_cast<Adesk::UInt64>(seed));
   if (next > db.handseed()) db.qzSetHandseed(next);
-  message.clear();
-  return Acad::eOk;
+  return {};
+}
+
+}  // namespace
+
+Acad::ErrorStatus qzDrawingFromText(const std::string& text, AcDbDatabase& db, std::wstring& message) {
+  Adesk::Int64 declared = 0;
+  std::string body;
+  Record header;
+  std::vector<Record> records;
+  const AcDbDwgFiler::IdResolver resolve = [&db](const AcDbFilerItem& it) {
+    return it.handle.isNull() ? AcDbObjectId::kNull : AcDbObjectId(db.qzReserve(it.handle));
+  };
+  Failure failure = CheckHeaderLine(text);
+  if (failure.status == Acad::eOk) failure = CheckTrailer(text, declared, body);
+  if (failure.status == Acad::eOk) failure = ParseRecords(body, declared, header, records);
+  if (failure.status == Acad::eOk) failure = BuildObjects(records, db, resolve);
+  if (failure.status == Acad::eOk) failure = LinkRoots(header, db, resolve);
+  message = std::move(failure.message);
+  return failure.status;
 }
 
 Acad::ErrorStatus qzWriteDrawingFile(const AcDbDatabase& db, const std::wstring& path, bool keepBackup,
@@ -534,6 +526,7 @@ Acad::ErrorStatus qzWriteDrawingFile(const AcDbDatabase& db, const std::wstring&
 
 Acad::ErrorStatus qzReadDrawingFile(AcDbDatabase& db, const std::wstring& path, std::wstring& message) {
   const std::filesystem::path native = qzplat::NativeDrawingPath(path);
+  qzplat::RemoveStaleTemporaries(native);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(native, ec)) {
     message = L"no drawing file " + path;

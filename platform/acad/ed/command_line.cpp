@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/acad/ed/command_stack.h"
-#include "platform/acad/ed/structured_exception.h"
+#include "platform/acad/rx/structured_exception.h"
 #include "platform/acad/host_console.h"
 #include "platform/text/encoding.h"
 #include "platform/text/wide_case.h"

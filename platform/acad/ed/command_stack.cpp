@@ -128,3 +128,16 @@ int AcEdCommandStack::commandCount() const {
   for (const auto& g : groups_) n += static_cast<int>(g.commands.size());
   return n;
 }
+
+AcEdCommandStack* qzRegisteredCommandStack() {
+  // The registry is created by the runtime layer below; the command stack
+  // enters itself so that the runtime layer needs nothing of the editor.
+  static AcEdCommandStack* stack = [] {
+    AcRxDictionary* registry = acrxSysRegistry();
+    if (auto* existing = AcEdCommandStack::cast(registry->at(ACRX_COMMAND_DOCK))) return existing;
+    auto* created = new AcEdCommandStack;
+    registry->atPut(ACRX_COMMAND_DOCK, created);
+    return created;
+  }();
+  return stack;
+}

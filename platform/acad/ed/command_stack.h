@@ -103,4 +103,6 @@ class AcEdCommandStack : public AcRxObject {
 };
 
 // The command stack of the host, from the system registry.
-#define acedRegCmds AcEdCommandStack::cast(acrxSysRegistry()->at(ACRX_COMMAND_DOCK))
+// The command stack, entered in the system registry on first use.
+AcEdCommandStack* qzRegisteredCommandStack();
+#define acedRegCmds qzRegisteredCommandStack()

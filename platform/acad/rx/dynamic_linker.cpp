@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/acad/ed/structured_exception.h"
+#include "platform/acad/rx/structured_exception.h"
 #include "platform/acad/host_console.h"
 #include "platform/afx_module/dll_entry.h"
 #include "platform/afx_module/module_registry.h"
@@ -203,6 +203,19 @@ std::vector<std::wstring> AcRxDynamicLinker::loadedModules() const {
 HINSTANCE AcRxDynamicLinker::moduleHandle(const wchar_t* fileName) const {
   const Module* m = Find(fileName);
   return m ? m->instance : nullptr;
+}
+
+bool AcRxDynamicLinker::sendQuitMessage() {
+  for (std::size_t i = 0; i < modules_.size(); ++i) {
+    Module& m = *modules_[i];
+    int answer = AcRx::kRetOK;
+    CallModule(m.fileName, [&] {
+      answer = m.entry(AcRx::kQuitMsg, m.instance);
+      return true;
+    });
+    if (answer == AcRx::kRetError) return false;
+  }
+  return true;
 }
 
 void AcRxDynamicLinker::unloadAll() {

@@ -41,6 +41,9 @@ class AcRxDynamicLinker : public AcRxObject {
   std::vector<std::wstring> loadedModules() const;
   HINSTANCE moduleHandle(const wchar_t* fileName) const;
   void unloadAll();
+  // Before the host quits: kQuitMsg to each module in load order. False as
+  // soon as one answers kRetError, which refuses the quit.
+  bool sendQuitMessage();
 
  private:
   struct Module;

@@ -1,6 +1,5 @@
 #include "platform/acad/rx/rx_dictionary.h"
 
-#include "platform/acad/ed/command_stack.h"
 #include "platform/acad/rx/dynamic_linker.h"
 
 ACRX_NO_CONS_DEFINE_MEMBERS(AcRxDictionary, AcRxObject)
@@ -32,7 +31,6 @@ AcRxDictionary* acrxSysRegistry() {
   static AcRxDictionary* registry = [] {
     auto* r = new AcRxDictionary;
     r->atPut(ACRX_DYNAMIC_LINKER, new AcRxDynamicLinker);
-    r->atPut(ACRX_COMMAND_DOCK, new AcEdCommandStack);
     return r;
   }();
   return registry;

@@ -1,5 +1,7 @@
 #include "platform/win/detail/ini_document.h"
 
+#include <cstdint>
+
 #include "platform/text/crt.h"
 #include "platform/text/encoding.h"
 
@@ -22,6 +24,16 @@ bool SameName(std::wstring_view a, std::wstring_view b) {
 }
 
 bool IsUtf8(std::string_view bytes) { return WideToUtf8(Utf8ToWide(bytes)) == bytes; }
+
+// No surrogate and nothing past U+10FFFF: a text that every encoding of
+// the file can hold, or refuse, without a replacement character.
+bool IsUnicode(std::wstring_view text) {
+  for (wchar_t c : text) {
+    const auto u = static_cast<std::uint32_t>(c);
+    if ((u >= 0xD800 && u <= 0xDFFF) || u > 0x10FFFF) return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -185,6 +197,8 @@ bool IniDocument::Serialize(std::string& out) const {
   for (const Line& l : lines_) {
     if (!l.edited) {
       out += l.raw;
+    } else if (!IsUnicode(l.text)) {
+      return false;
     } else if (encoding_ == Encoding::Utf8) {
       out += WideToUtf8(l.text);
     } else {
@@ -194,6 +208,18 @@ bool IniDocument::Serialize(std::string& out) const {
     }
     out += l.end;
   }
+  return ReadsBackTheSame(out);
+}
+
+// The bytes read again give this document: the same encoding and every
+// line's text. A CP936 file whose edit left bytes that read as UTF-8 (the
+// one line that was not UTF-8 removed or rewritten) would change the
+// meaning of every other line.
+bool IniDocument::ReadsBackTheSame(const std::string& bytes) const {
+  const IniDocument back = Parse(bytes);
+  if (back.encoding_ != encoding_ || back.lines_.size() != lines_.size()) return false;
+  for (std::size_t i = 0; i < lines_.size(); ++i)
+    if (back.lines_[i].text != lines_[i].text) return false;
   return true;
 }
 

@@ -33,7 +33,8 @@ class IniDocument {
   bool RemoveSection(std::wstring_view section);
 
   // The bytes of the file; false when an edited text cannot be written in the
-  // file's encoding (CP936).
+  // file's encoding (CP936), is not Unicode (a surrogate, a value past
+  // U+10FFFF), or the bytes would read back as another encoding or text.
   bool Serialize(std::string& out) const;
 
  private:
@@ -49,6 +50,7 @@ class IniDocument {
   };
 
   static void Classify(Line& line);
+  bool ReadsBackTheSame(const std::string& bytes) const;
   Line MakeLine(std::wstring text) const;
   // The index of the first section of that name, or npos.
   std::size_t FindSection(std::wstring_view section) const;

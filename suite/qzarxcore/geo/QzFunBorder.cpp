@@ -9,7 +9,7 @@
 #include "platform/acad/db/polyline.h"
 #include "suite/qzarxcore/CQzAcDbOpenAction.h"
 #include "suite/qzcadcore/QzPoly.h"
-#include "suite/qzcadcore/qzcommon_ellipse.h"
+#include "suite/qzcadcore/QzcommonEllipse.h"
 #include "suite/qzentities/CQzAcEntity.h"
 
 namespace QzFun {

@@ -1,6 +1,6 @@
 #include "suite/qzlibdata/access/CAccessLibData_TableBase.h"
 
-#include "suite/qzlibdata/sqlite/library_connections.h"
+#include "suite/qzlibdata/sqlite/LibraryConnections.h"
 
 using qzsuite::libdata::SqlParam;
 

@@ -11,7 +11,7 @@
 
 #include "platform/text/cstring.h"
 #include "platform/win/windef.h"
-#include "suite/qzlibdata/access/library_table_io.h"
+#include "suite/qzlibdata/access/LibraryTableIo.h"
 #include "suite/qzlibdata/files/library_files.h"
 #include "suite/qzlibdata/schema/library_schema.h"
 #include "suite/qztables/CSqliteDataBase.h"

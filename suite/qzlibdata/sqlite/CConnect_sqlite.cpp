@@ -6,7 +6,7 @@
 #include "platform/acad/ed/acut_printf.h"
 #include "platform/win/path_map.h"
 #include "suite/qzlibdata/files/library_files.h"
-#include "suite/qztables/sql_identifier.h"
+#include "suite/qztables/SqlIdentifier.h"
 
 CConnect_sqlite::CConnect_sqlite(int number, CString title, SchemaCheck check)
     : number_(number), title_(std::move(title)), check_(std::move(check)) {}

@@ -1,6 +1,6 @@
 #include "suite/qzprojdata/messagebox/UIFunction_MessageBox.h"
 
-#include "platform/ui/ui_driver.h"
+#include "platform/ui_driver/ui_driver.h"
 
 namespace UIFunction {
 int QZMessageBox(const CString& text, const CString& caption, UINT flags) {

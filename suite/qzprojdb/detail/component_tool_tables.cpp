@@ -6,7 +6,7 @@ namespace qzsuite::projdb {
 
 namespace {
 
-TableDef ResultDef(const wchar_t* name, const wchar_t* index) {
+TableDef SwlDef(const wchar_t* name, const wchar_t* index) {
   return TableDef{name,
                   L"id",
                   {{L"id", ftInteger},
@@ -22,15 +22,9 @@ TableDef ResultDef(const wchar_t* name, const wchar_t* index) {
 
 }  // namespace
 
-const TableDef& ResultTableDef() {
-  static const TableDef def =
-      ResultDef(L"result", L"CREATE INDEX IF NOT EXISTS \"result_comid\" ON \"result\" (\"comid\")");
-  return def;
-}
-
 const TableDef& SwlResultTableDef() {
   static const TableDef def =
-      ResultDef(L"swlresult", L"CREATE INDEX IF NOT EXISTS \"swlresult_comid\" ON \"swlresult\" (\"comid\")");
+      SwlDef(L"swlresult", L"CREATE INDEX IF NOT EXISTS \"swlresult_comid\" ON \"swlresult\" (\"comid\")");
   return def;
 }
 
@@ -50,7 +44,7 @@ const TableDef& LiangBanZsTableDef() {
 }
 
 bool EnsureComponentToolTables(CSqliteDataBase& db, CString& error) {
-  for (const TableDef* t : {&ResultTableDef(), &SwlResultTableDef(), &LiangBanZsTableDef()}) {
+  for (const TableDef* t : {&SwlResultTableDef(), &LiangBanZsTableDef()}) {
     if (qztables::TableExists(db, t->name)) continue;
     if (!qztables::CreateTable(db, *t)) {
       error.Format(L"无法创建数据表 %s: %s", t->name, db.GetLastError());

@@ -9,6 +9,7 @@
 #include "suite/qzprojdb/CProject_ComponentsTable.h"
 #include "suite/qzprojdb/CProject_EditOtherItemTable.h"
 #include "suite/qzprojdb/CProject_ProjectInfoTable.h"
+#include "suite/qzprojdb/CProject_ResultTable.h"
 
 namespace qzsuite::projdb {
 
@@ -106,9 +107,34 @@ const TableDef& ProjectInfoTableDef() {
   return def;
 }
 
+// Version 2.
+const TableDef& ResultTableDef() {
+  using F = CProject_ResultTable::CFieldInfo;
+  static const TableDef def{L"Result",
+                            F::id,
+                            {{F::id, ftInteger},
+                             {F::comid, ftInteger},
+                             {F::floorid, ftInteger},
+                             {F::cadhandle, ftString},
+                             {F::calitemid, ftString},
+                             {F::nodeid, ftString},
+                             {F::qddeid, ftString},
+                             {F::qddename, ftString},
+                             {F::unit, ftString},
+                             {F::quantity, ftString},
+                             {F::mainmode, ftString},
+                             {F::ccinfo, ftString},
+                             {F::comname, ftString},
+                             {F::rationrow, ftString}},
+                            {L"CREATE INDEX IF NOT EXISTS \"Result_mode\" ON \"Result\" (\"mainmode\")",
+                             L"CREATE INDEX IF NOT EXISTS \"Result_comid\" ON \"Result\" (\"comid\")"},
+                            L"\"id\""};
+  return def;
+}
+
 const std::vector<const TableDef*>& AllTableDefs() {
-  static const std::vector<const TableDef*> all{&FloorTableDef(), &ComponentsTableDef(), &ComParmsTableDef(),
-                                                &EditOtherItemTableDef(), &ProjectInfoTableDef()};
+  static const std::vector<const TableDef*> all{&FloorTableDef(),         &ComponentsTableDef(),  &ComParmsTableDef(),
+                                                &EditOtherItemTableDef(), &ProjectInfoTableDef(), &ResultTableDef()};
   return all;
 }
 
@@ -130,9 +156,12 @@ bool CreateTables(CSqliteDataBase& db) {
   return SetVersion(db, kSchemaVersion);
 }
 
-// Step from version (index + 1) to the next; none yet.
+// Step from version (index + 1) to the next.
 const std::vector<std::function<bool(CSqliteDataBase&)>>& Migrations() {
-  static const std::vector<std::function<bool(CSqliteDataBase&)>> steps;
+  static const std::vector<std::function<bool(CSqliteDataBase&)>> steps{
+      // 1 -> 2: the result table.
+      [](CSqliteDataBase& db) { return qztables::CreateTable(db, ResultTableDef()); },
+  };
   return steps;
 }
 

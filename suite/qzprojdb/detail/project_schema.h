@@ -13,7 +13,7 @@ namespace qzsuite::projdb {
 
 // Version stored in PRAGMA user_version. Raise it with every change of the
 // tables below and add the step from the previous version to the migrations.
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 
 using ColumnDef = qztables::ColumnDef;
 using TableDef = qztables::TableDef;
@@ -25,6 +25,7 @@ const TableDef& ComponentsTableDef();
 const TableDef& ComParmsTableDef();
 const TableDef& EditOtherItemTableDef();
 const TableDef& ProjectInfoTableDef();
+const TableDef& ResultTableDef();
 const std::vector<const TableDef*>& AllTableDefs();
 
 // Creates the tables in an empty database, brings an older schema up to

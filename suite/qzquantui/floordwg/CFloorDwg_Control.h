@@ -2,7 +2,9 @@
 // component entities of the current drawing.
 #pragma once
 #include "platform/acad/db/object_id.h"
+#include "platform/acad/db/database.h"
 #include "platform/collections/afxtempl.h"
+#include "platform/text/cstring.h"
 
 class CFloorDwg_Control {
  public:
@@ -16,4 +18,13 @@ class CFloorDwg_Control {
   // empty list keeps every type. Other objects are passed over. Empty
   // when the user picks nothing or cancels.
   AcDbObjectIdArray GetSelectedCadCom(const CUIntArray& comTypes);
+
+  // Drawings as databases (CFloorDwg_Control_Files.cpp). The flag always
+  // says who owns the database: 0, the database of an open document (the
+  // caller must not delete it); 1, read from the file for this caller, who
+  // deletes it. Null (flag 0) when the file cannot be read.
+  AcDbDatabase* GetDWGFileDataBase(const CString& path, int& readFlag);
+  AcDbDatabase* GetDWGFileDataBase_FloorID(int floorId, int& readFlag);
+  // The floor's drawing file in the project folder: TRUE when the floor exists.
+  BOOL GetDWGFilePath_FloorID(int floorId, CString& path);
 };

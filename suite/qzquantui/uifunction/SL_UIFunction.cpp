@@ -2,7 +2,7 @@
 
 #include "platform/acad/ed/command_line.h"
 #include "platform/acad/host_console.h"
-#include "platform/ui/ui_driver.h"
+#include "platform/ui_driver/ui_driver.h"
 #include "suite/qzprojdb/ProjectSession.h"
 
 namespace SL_UIFunction {

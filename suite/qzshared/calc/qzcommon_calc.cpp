@@ -10,6 +10,14 @@
 namespace qzcommon {
 namespace {
 
+// A character of a name: what is left of a formula's words once the known
+// variables were replaced by their values.
+bool IsWordChar(wchar_t c) {
+  return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9') || c == L'_' ||
+         (c >= 0x3400 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF);
+}
+bool StartsWord(wchar_t c) { return IsWordChar(c) && !(c >= L'0' && c <= L'9'); }
+
 // Recursive descent over:  expr := term (('+'|'-') term)*
 //                          term := unary (('*'|'/') unary)*
 //                          unary := ('+'|'-') unary | primary
@@ -25,7 +33,9 @@ class Parser {
     }
     SkipBlanks();
     if (*p_) {
-      error.Format(L"无法识别的字符 '%c'", *p_);
+      if (!error_.IsEmpty()) error = error_;
+      else if (StartsWord(*p_)) error = UnknownWord(p_);
+      else error.Format(L"无法识别的字符 '%c'", *p_);
       return false;
     }
     if (!std::isfinite(value)) {
@@ -40,10 +50,23 @@ class Parser {
     while (*p_ == L' ' || *p_ == L'\t' || *p_ == 0x3000) ++p_;
   }
 
+  // The message for a word where a number or an operator should stand.
+  static CString UnknownWord(const wchar_t* at) {
+    const wchar_t* end = at;
+    while (IsWordChar(*end)) ++end;
+    CString message;
+    message.Format(L"\"%s\" 不是已知的变量", std::wstring(at, end).c_str());
+    return message;
+  }
+
   bool Fail(const wchar_t* why) {
     if (error_.IsEmpty()) error_ = why;
     return false;
   }
+
+  // Every number read and every intermediate result must stay finite: an
+  // overflow inside the formula would otherwise vanish (1/inf is 0).
+  bool Finite(double v) { return std::isfinite(v) || Fail(L"计算结果溢出"); }
 
   bool Expr(double& v, int depth) {
     if (depth > kMaxExpressionDepth) return Fail(L"括号嵌套过深");
@@ -56,6 +79,7 @@ class Parser {
       double rhs = 0;
       if (!Term(rhs, depth)) return false;
       v = op == L'+' ? v + rhs : v - rhs;
+      if (!Finite(v)) return false;
     }
   }
 
@@ -74,6 +98,7 @@ class Parser {
       } else {
         v *= rhs;
       }
+      if (!Finite(v)) return false;
     }
   }
 
@@ -113,7 +138,13 @@ class Parser {
     }
     if (!digits) {
       p_ = start;
+      if (StartsWord(*start)) return Fail(UnknownWord(start));
       return Fail(*start ? L"缺少数值" : L"公式不完整");
+    }
+    if (*p_ == L'.') {
+      // "12..5", "1.2.3": the number's second point is the fault.
+      error_.Format(L"数值 %s 中多了一个小数点", std::wstring(start, p_ + 1).c_str());
+      return false;
     }
     if (*p_ == L'e' || *p_ == L'E') {
       const wchar_t* e = p_ + 1;
@@ -124,7 +155,7 @@ class Parser {
       }
     }
     v = _wtof(std::wstring(start, p_).c_str());
-    return true;
+    return Finite(v);
   }
 
   const wchar_t* p_;

@@ -5,7 +5,7 @@
 #pragma once
 #include <functional>
 
-#include "platform/acad/ed/structured_exception.h"
+#include "platform/acad/rx/structured_exception.h"
 #include "platform/win/windef.h"
 
 class CQZTryCatch {

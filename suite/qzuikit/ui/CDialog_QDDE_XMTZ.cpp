@@ -4,7 +4,7 @@
 
 #include "platform/res/resource_model.h"
 #include "platform/thread/ui_thread.h"
-#include "platform/ui/ui_driver.h"
+#include "platform/ui_driver/ui_driver.h"
 #include "suite/qzlibdata/fields/CQDAttTable.h"
 #include "suite/qzlibdata/fields/CQDRuleIndex_mTable.h"
 

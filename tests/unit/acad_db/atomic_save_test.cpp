@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "platform/acad/db/atomic_file.h"
 #include "tests/unit/acad_db/sample_drawing.h"
 
@@ -68,4 +72,33 @@ TEST(DrawingPaths, BackslashesAndCaseAreTheTargets) {
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "Userdata" / "Blocks" / "块构件1.dwg"));
   AcDbDatabase back(false, true);
   EXPECT_EQ(back.readDwgFile((dir.path().wstring() + L"\\USERDATA\\blocks\\块构件1.DWG").c_str()), Acad::eOk);
+}
+
+// A save killed before its rename leaves its temporary; the next open or
+// save of the same drawing removes it, and leaves other files and a
+// temporary that a running save holds alone.
+TEST(AtomicSave, StaleTemporariesGoAtTheNextOpenOrSave) {
+  TempDir dir;
+  AcDbDatabase db;
+  ASSERT_EQ(db.saveAs(dir.file("floor_2.dwg").c_str(), false), Acad::eOk);
+  const auto temp = [&](const char* suffix) { return dir.path() / (std::string(".floor_2.dwg.tmp-") + suffix); };
+  qztest::WriteBytes(temp("aB3x9Q"), "half a drawing");
+  qztest::WriteBytes(dir.path() / ".floor_3.dwg.tmp-aB3x9Q", "another drawing's");
+  qztest::WriteBytes(dir.path() / ".floor_2.dwg.tmp-long-name", "not a temporary");
+  AcDbDatabase reader(false, true);
+  ASSERT_EQ(reader.readDwgFile(dir.file("floor_2.dwg").c_str()), Acad::eOk);
+  EXPECT_FALSE(std::filesystem::exists(temp("aB3x9Q")));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / ".floor_3.dwg.tmp-aB3x9Q"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / ".floor_2.dwg.tmp-long-name"));
+
+  // One that a save in progress holds locked stays.
+  qztest::WriteBytes(temp("held00"), "being written");
+  const int held = ::open(temp("held00").c_str(), O_RDONLY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  qztest::WriteBytes(temp("left00"), "killed save");
+  ASSERT_EQ(db.saveAs(dir.file("floor_2.dwg").c_str(), false), Acad::eOk);
+  EXPECT_TRUE(std::filesystem::exists(temp("held00")));
+  EXPECT_FALSE(std::filesystem::exists(temp("left00")));
+  ::close(held);
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "suite/qzentities/qzentities.h"
+#include "suite/qzentities/Qzentities.h"
 #include "tests/unit/acad_db/test_support.h"
 
 TEST(RuntimeClasses, KindOfFollowsTheHierarchy) {

@@ -1,6 +1,6 @@
 // A drawing with one object of every class, for the save, read and clone tests.
 #pragma once
-#include "suite/qzentities/qzentities.h"
+#include "suite/qzentities/Qzentities.h"
 #include "tests/unit/acad_db/test_support.h"
 
 namespace qztest {

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "suite/qzentities/qzentities.h"
+#include "suite/qzentities/Qzentities.h"
 #include "tests/unit/acad_db/test_support.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "app/module_entry.h"
+#include "app/ModuleEntry.h"
 #include "platform/acad/ed/command_line.h"
 #include "platform/acad/ed/system_variables.h"
 #include "platform/acad/host_console.h"
@@ -20,7 +20,7 @@
 #include "platform/afx_module/module_registry.h"
 #include "platform/res/module_resources.h"
 #include "platform/afx_module/ole_init.h"
-#include "platform/ui/ui_driver.h"
+#include "platform/ui_driver/ui_driver.h"
 #include "suite/qzcomps/CQZUI_Context.h"
 #include "suite/qzprojdb/CAccessProject_ProjectInfoTable.h"
 #include "suite/qzprojdb/ProjectInfoMacro.h"

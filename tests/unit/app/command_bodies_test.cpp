@@ -1,12 +1,13 @@
+#include "platform/text/encoding.h"
 #include <gtest/gtest.h>
 
-#include "app/other_item_editor_slot.h"
-#include "app/command_guard.h"
+#include "app/OtherItemEditorSlot.h"
+#include "app/CommandGuard.h"
 #include "platform/acad/db/database.h"
 #include "platform/acad/docman/doc_manager.h"
 #include "app_test_support.h"
 #include "platform/acad/ed/command_stack.h"
-#include "platform/acad/ed/structured_exception.h"
+#include "platform/acad/rx/structured_exception.h"
 #include "suite/qzdrawer/CUIControl_Function.h"
 #include "suite/qzshared/trycatch/CQZTryCatch.h"
 
@@ -101,12 +102,20 @@ TEST_F(CommandBodiesTest, QzqdweihuInABillProjectOpensTheBillLibrary) {
   Load();
   Run(L"QZQDWEIHU");
   EXPECT_TRUE(ui_.boxes.empty());
-  EXPECT_EQ(Transcript(), L"\n命令 QZQDWEIHU 暂不可用，此功能尚未提供。");
+  EXPECT_EQ(Transcript().find(L"暂不可用"), std::wstring::npos) << qzplat::WideToUtf8(Transcript());
+}
+
+TEST_F(CommandBodiesTest, QzdeweihuOpensTheQuotaLibraryEditor) {
+  OpenProject(0);
+  Load();
+  Run(L"QZDEWEIHU");
+  EXPECT_TRUE(ui_.boxes.empty());
+  EXPECT_EQ(Transcript().find(L"暂不可用"), std::wstring::npos) << qzplat::WideToUtf8(Transcript());
 }
 
 TEST_F(CommandBodiesTest, TheRemainingCommandsHandOverToTheirSubsystems) {
   Load();
-  const wchar_t* commands[] = {L"GCL_LBZS", L"QIUCKCOPY", L"QZDEWEIHU", L"DOGJOP_BLOCKGJ",
+  const wchar_t* commands[] = {L"GCL_LBZS",
                                L"VIEW_REFERENCEGJ", L"DOCMD_PRIVATEATTRTZ", L"TOOL_CLOUDCHECK"};
   for (const wchar_t* name : commands) {
     qzplat::HostConsole::Instance().ClearTranscript();

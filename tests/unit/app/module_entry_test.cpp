@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "app/command_table.h"
+#include "app/CommandTable.h"
 #include "common/ModuleGlobals.h"
 #include "app_test_support.h"
 #include "platform/acad/ed/command_stack.h"
 #include "platform/afx_module/acui_init.h"
 #include "platform/afx_module/extension_module.h"
-#include "platform/mfc/winuser.h"
+#include "platform/win/winuser.h"
 #include "suite/qzarxcore/version/QzArxVersion.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/other_item_editor_slot.h"
+#include "app/OtherItemEditorSlot.h"
 #include "otheritems/OperateVariable.h"
-#include "otheritems/dialog_editotheritem.h"
+#include "otheritems/ui/Dialog_EditOtherItem.h"
 #include "platform/acad/ed/command_line.h"
 #include "platform/acad/host_console.h"
 #include "platform/res/module_resources.h"

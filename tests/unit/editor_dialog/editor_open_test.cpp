@@ -1,7 +1,8 @@
 // Opening the editor: the floor tree, the project's mode, the floor
 // change, the layout, keep-focus and the one editor that BJQTXM keeps.
 #include "editor_dialog_fixture.h"
-#include "otheritems/EditorLayout.h"
+#include "otheritems/ui/DlgCopy2Floor.h"
+#include "otheritems/ui/EditorLayout.h"
 
 namespace editor_dialog_test {
 namespace {
@@ -143,14 +144,73 @@ TEST_F(EditorOpenTest, TheEditorKeepsTheFocus) {
   EXPECT_EQ(Open().SendMessage(WM_ACAD_KEEPFOCUS), 1);
 }
 
-TEST_F(EditorOpenTest, EachOpeningReplacesThePreviousEditor) {
+TEST_F(EditorOpenTest, AnOpeningWithoutChangesReplacesThePreviousEditorSilently) {
+  OpenSample();
+  Open();
+  Open();
+  EXPECT_EQ(ui.ModelessWindows().size(), 1u);
+  EXPECT_TRUE(ui.MessageBoxes().empty());
+}
+
+// A second opening over unsaved edits asks first: yes saves them, no drops
+// them, cancel keeps the old editor with its edits.
+struct SecondOpeningCase {
+  int answer;
+  int rowsShown;   // in the editor afterwards (the old one's unsaved 4 after a cancel)
+  int rowsStored;  // of the floor in the project
+};
+class SecondOpening : public EditorOpenTest, public ::testing::WithParamInterface<SecondOpeningCase> {};
+
+TEST_P(SecondOpening, AsksToSaveTheUnsavedEdits) {
   OpenSample();
   Open();
   Do(L"click 368");
+  ui.ExpectMessageBox(GetParam().answer, L"是否保存修改过的数据");
   Open();
+  ASSERT_EQ(ui.MessageBoxes().size(), 1u);
+  EXPECT_EQ(ui.MessageBoxes()[0].flags, 3u);  // yes/no/cancel
   EXPECT_EQ(ui.ModelessWindows().size(), 1u);
-  EXPECT_EQ(Editor().MainGrid().GetRowCount(), 3);  // the unsaved row went with the old editor
-  EXPECT_TRUE(ui.MessageBoxes().empty());
+  EXPECT_TRUE(Editor().IsWindowVisible());
+  EXPECT_EQ(Editor().MainGrid().GetRowCount(), GetParam().rowsShown);
+  // What the project holds: a fresh editor reads it.
+  if (GetParam().answer == IDCANCEL) {
+    ui.ExpectMessageBox(IDNO, L"是否保存修改过的数据");
+    Open();
+  }
+  EXPECT_EQ(Editor().MainGrid().GetRowCount(), GetParam().rowsStored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, SecondOpening,
+                         ::testing::Values(SecondOpeningCase{IDYES, 4, 4}, SecondOpeningCase{IDNO, 3, 3},
+                                           SecondOpeningCase{IDCANCEL, 4, 3}));
+
+TEST_F(EditorOpenTest, UnloadAndQuitAskToSaveTheUnsavedEdits) {
+  OpenSample();
+  Open();
+  Do(L"click 368");
+  // Quit: staying refuses it and keeps the editor.
+  ui.ExpectMessageBox(IDCANCEL, L"是否保存修改过的数据");
+  EXPECT_FALSE(CloseOtherItemEditor(true));
+  ASSERT_TRUE(HasOtherItemEditor());
+  // Unload: no staying; yes saves.
+  ui.ExpectMessageBox(IDYES, L"是否保存修改过的数据");
+  EXPECT_TRUE(CloseOtherItemEditor(false));
+  EXPECT_FALSE(HasOtherItemEditor());
+  ASSERT_EQ(ui.MessageBoxes().size(), 2u);
+  EXPECT_EQ(ui.MessageBoxes()[1].flags, 4u);  // yes/no
+  Open();
+  EXPECT_EQ(Editor().MainGrid().GetRowCount(), 4);
+}
+
+// "全部选" disables itself while it has the focus: the focus moves on, and
+// Enter then presses the default button (确定) with every floor chosen.
+TEST_F(EditorOpenTest, TheFloorChooserClosesWithEnterAfterCheckAll) {
+  CDlgCopy2Floor chooser;
+  chooser.m_floorNames.Add(L"二层");
+  chooser.m_floorNames.Add(L"三层");
+  ui.ExpectDialog(222).Click(354).Ok();
+  EXPECT_EQ(chooser.DoModal(), IDOK);
+  EXPECT_EQ(chooser.m_floorNames.GetSize(), 2);
 }
 
 TEST_F(EditorOpenTest, RowsThatCannotBeReadAreReportedAndNoEditorStays) {
@@ -166,10 +226,8 @@ TEST_F(EditorOpenTest, ButtonsOfLaterWorkSayTheyAreNotAvailable) {
   OpenSample();
   Open();
   Do(L"click 373");
-  Do(L"click 376");
   const std::string transcript = U8(qzplat::HostConsole::Instance().Transcript());
   EXPECT_NE(transcript.find("套清单 暂不可用"), std::string::npos) << transcript;
-  EXPECT_NE(transcript.find("导出Excel 暂不可用"), std::string::npos) << transcript;
 }
 
 }  // namespace

@@ -92,6 +92,8 @@ TEST_F(EditorRowsTest, DeletingAsksFirstAndNoKeepsTheRows) {
   Do(L"click 204 1 dename");
   Do(L"click 204 3 dename ctrl");
   ui.ExpectMessageBox(IDYES, L"确定删除!");
+  // B read A: the user is told which row lost its value.
+  ui.ExpectMessageBox(IDOK, L"工程量已清空(公式保留): 第1行");
   Do(L"click 369");
   EXPECT_EQ(Column(L"variable"), (Strings{"B"}));
   EXPECT_EQ(Column(L"quantity"), (Strings{""}));  // its A is gone
@@ -226,6 +228,21 @@ TEST_F(EditorRowsTest, ExtractAllNeedsTheFloorsDrawingOpen) {
   EXPECT_EQ(Editor().MainGrid().GetRowCount(), 2);
 
   Do(L"select 356 1层");
+  // The earthwork items of a bill project ask for the result mode; the
+  // basement has no building area yet, so the backfill items stop there;
+  // the floor has no outer walls for an outline; site levelling asks for
+  // its extension.
+  ui.ExpectDialog(214).Ok();  // 6
+  ui.ExpectDialog(214).Ok();  // 7
+  ui.ExpectMessageBox(IDOK, L"-1层没有生成建筑面积!");
+  ui.ExpectDialog(214).Ok();  // 8
+  ui.ExpectMessageBox(IDOK, L"-1层没有生成建筑面积!");
+  ui.ExpectDialog(214).Ok();  // 10
+  ui.ExpectMessageBox(IDOK, L"-1层没有生成建筑面积!");
+  ui.ExpectDialog(214).Ok();  // 11
+  ui.ExpectMessageBox(IDOK, L"-1层没有生成建筑面积!");
+  ui.ExpectMessageBox(IDOK, L"形成外墙外边线出错!");  // 12: no outer walls
+  ui.ExpectDialog(213).SetText(219, L"2").Ok();  // 29
   Do(L"click 370");
   const Strings items = Column(L"calitemname");
   ASSERT_EQ(items.size(), 3u + 34u);

@@ -63,8 +63,8 @@ TEST_F(EditorItemsTest, APredefinedItemIsDispatchedAndLocksTheSubItems) {
   Do(L"edit 204 1 calitemname 30");
   EXPECT_EQ(Field(1, F::calitemname), "30");
   EXPECT_FALSE(Enabled(IDC_EDITOTHER_DETAILGRID));
-  EXPECT_NE(Transcript().find("CalcItem_OuterConcreteWallCenterLineLength 暂不可用"), std::string::npos)
-      << Transcript();
+  EXPECT_EQ(Field(1, F::dename), "外墙中线长度(砼墙)");
+  EXPECT_EQ(Field(1, F::unit), "m");
   Do(L"edit 204 1 calitemname 1");
   EXPECT_TRUE(Enabled(IDC_EDITOTHER_DETAILGRID));
 }

@@ -65,6 +65,42 @@ TEST_F(ClipboardTest, CopyInsertCutAndPaste) {
   }
 }
 
+// A paste recomputes as a delete does: the readers of the replaced row lose
+// its variable, and the pasted row reads the variables of its new floor.
+TEST_F(ClipboardTest, APasteRecomputesThePastedRowAndTheReadersOfTheReplacedOne) {
+  AddFloors({{1, 1, L"首层"}, {2, 2, L"二层"}});
+  SeedRows({{1, L"A", L"1", L"2", L"V", L"2"},
+            {1, L"B", L"1", L"V*3", L"", L"6"},
+            {1, L"C", L"1", L"5", L"W", L"5"},
+            {1, L"D", L"1", L"W+1", L"", L"6"},
+            {2, L"V2", L"1", L"1", L"V", L"1"},
+            {2, L"E", L"1", L"V*10", L"", L"10"}});
+  Open(1);
+  At(*model, 2);
+  ASSERT_TRUE(model->CutRow());
+  At(*model, 0);
+  EXPECT_EQ(model->PasteRow(), Paste::Moved);
+  EXPECT_EQ(Labels(), (Strings{"C", "B", "", "D"}));
+  EXPECT_EQ(Cell(2, F::quantity), "");   // V went with the replaced A
+  EXPECT_EQ(Cell(4, F::quantity), "6");  // W moved, still here
+
+  // From floor 2 onto floor 1's D: E reads floor 1's V, which is gone, so
+  // take floor 1 with a V again first.
+  model->SelectFloor(1);
+  At(*model, 3);
+  model->EndEditMainCell(3, F::transformula, L"4");
+  model->EndEditMainCell(3, F::variable, L"V");
+  EXPECT_EQ(Cell(2, F::quantity), "12");
+  model->SelectFloor(2);
+  At(*model, 1);
+  ASSERT_TRUE(model->CutRow());
+  model->SelectFloor(1);
+  At(*model, 2);
+  EXPECT_EQ(model->PasteRow(), Paste::Moved);
+  EXPECT_EQ(Labels(), (Strings{"C", "B", "E", "D"}));
+  EXPECT_EQ(Cell(3, F::quantity), "40");  // V = 4 here, 1 on floor 2
+}
+
 TEST_F(ClipboardTest, ACopyHasANewIdAndNoVariable) {
   SeedABCD();
   Open(1);
@@ -208,6 +244,41 @@ TEST_F(CopyToFloorsTest, EveryFloorOfAChosenNameReceivesTheRows) {
   CString error;
   ASSERT_TRUE(model->Save(error)) << U8(error);
   EXPECT_EQ(StoredLabels(*Stored(), L"2"), (Strings{"A", "B"}));
+}
+
+// A copy reads its new floor's variables: floor 2 holds A = 100, so the
+// copy of "A*1.5" (15 on floor 1) is 150 there, and so is what it stores;
+// a copy whose variable is unknown on its floor keeps no stale value.
+TEST_F(CopyToFloorsTest, CopiesAreComputedOnTheirNewFloor) {
+  AddFloors({{1, 1, L"首层"}, {2, 2, L"二层"}});
+  SeedRows({{1, L"A", L"1", L"10", L"A", L"10"},
+            {1, L"X", L"1", L"A*1.5", L"X", L"15"},
+            {1, L"K", L"1", L"K0*2", L"", L""},
+            {1, L"K0", L"1", L"3", L"K0", L"3"},
+            {2, L"A2", L"1", L"100", L"A", L"100"},
+            {2, L"R", L"1", L"X+1", L"", L""}});
+  Open(1);
+  model->Selection().ToggleSelection(1);
+  model->Selection().ToggleSelection(2);
+  CStringArray chosen;
+  chosen.Add(L"二层");
+  EXPECT_EQ(model->CopyRowsToFloors(chosen), 2);
+  EXPECT_EQ(Cell(2, F::quantity), "15");  // the originals stay
+  model->SelectFloor(2);
+  ASSERT_EQ(Labels(), (Strings{"A2", "R", "X", "K"}));
+  EXPECT_EQ(Cell(3, F::quantity), "150");
+  EXPECT_EQ(Cell(2, F::quantity), "151");  // floor 2's reader of the copied X
+  EXPECT_EQ(Cell(4, F::quantity), "");     // K0 is not on floor 2
+  CString error;
+  ASSERT_TRUE(model->Save(error)) << U8(error);
+  auto stored = Stored();
+  int found = 0;
+  for (int r = 1; r <= stored->GetRowCount(); ++r) {
+    if (stored->GetAsString(F::floorid, r) != L"2" || stored->GetAsString(F::dename, r) != L"X") continue;
+    EXPECT_EQ(U8(stored->GetAsString(F::quantity, r)), "150");
+    ++found;
+  }
+  EXPECT_EQ(found, 1);
 }
 
 TEST_F(CopyToFloorsTest, TheCurrentRowIsCopiedWithoutASelection) {

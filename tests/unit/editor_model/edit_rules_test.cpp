@@ -91,11 +91,17 @@ TEST_F(EditRulesTest, AnUnreadableFormulaIsKeptWithAnEmptyQuantityAndItsReason) 
 
 TEST_F(EditRulesTest, RenamingAVariableRecomputesOldAndNewReaders) {
   ASSERT_TRUE(Edit(2, F::transformula, L"Q+1").accepted);
-  EXPECT_TRUE(Edit(0, F::variable, L"Q").accepted);
+  const auto renamed = Edit(0, F::variable, L"Q");
+  EXPECT_TRUE(renamed.accepted);
   EXPECT_EQ(Cell(3, F::quantity), "7");
   EXPECT_EQ(Cell(2, F::quantity), "");  // A+1 no longer reads
-  EXPECT_TRUE(Edit(0, F::variable, L"").accepted);
+  EXPECT_EQ(Cell(2, F::transformula), "A+1");
+  EXPECT_EQ(U8(renamed.notice), U8(CString(otheritems::kLostValuesText)) + "2行");
+  const auto cleared = Edit(0, F::variable, L"");
   EXPECT_EQ(Cell(3, F::quantity), "");
+  EXPECT_EQ(U8(cleared.notice), U8(CString(otheritems::kLostValuesText)) + "3行");
+  // A rename nobody read says nothing.
+  EXPECT_TRUE(Edit(1, F::variable, L"Z").notice.IsEmpty());
   // The other floor's A is another floor's business.
   model->SelectFloor(2);
   EXPECT_EQ(Cell(1, F::variable), "A");
@@ -108,6 +114,7 @@ TEST_F(EditRulesTest, DeletingARowEmptiesTheQuantitiesOfItsReaders) {
   EXPECT_EQ(Cell(1, F::transformula), "A+1");
   EXPECT_EQ(Cell(1, F::quantity), "");
   EXPECT_EQ(Cell(2, F::quantity), "5");
+  EXPECT_EQ(U8(model->LostValuesNotice()), U8(CString(otheritems::kLostValuesText)) + "1行");
 }
 
 TEST_F(EditRulesTest, AFormulaWithTheTokenTakesTheShownSubItems) {

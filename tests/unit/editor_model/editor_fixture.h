@@ -12,6 +12,7 @@
 
 #include "otheritems/OtherItemEditorModel.h"
 #include "otheritems/OperateVariable.h"
+#include "otheritems/SuiteLibraryLookup.h"
 #include "otheritems/SuiteOtherItemProject.h"
 #include "platform/text/encoding.h"
 #include "suite/qzlibdata/special/CQzSpecialDataSet.h"
@@ -127,7 +128,7 @@ class EditorTest : public ::testing::Test {
   // Opens the editor with the drawing of currentFloor open.
   void Open(int currentFloor) {
     CSLComponentManager::Instance()->SetCurFloorID(currentFloor);
-    model = std::make_unique<OtherItemEditorModel>(project);
+    model = std::make_unique<OtherItemEditorModel>(project, library);
     CString error;
     ASSERT_TRUE(model->Load(error)) << U8(error);
   }
@@ -162,6 +163,7 @@ class EditorTest : public ::testing::Test {
   }
 
   otheritems::SuiteOtherItemProject project;
+  otheritems::SuiteLibraryLookup library;
   std::unique_ptr<OtherItemEditorModel> model;
   std::filesystem::path dir_;
 };

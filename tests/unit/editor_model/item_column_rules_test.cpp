@@ -40,6 +40,9 @@ class FakeLibrary : public otheritems::LibraryLookup {
     out = {1, 2, 3};
     return true;
   }
+  // The item columns never ask for these.
+  std::unique_ptr<CQZ_StorageDataSet> EmptyCharacteristics() override { return nullptr; }
+  std::unique_ptr<NDataModelDataSet> BillVariables(const CString&) override { return nullptr; }
   std::map<int, otheritems::RationInfo> rations;
   int characterLoads = 0;
 };

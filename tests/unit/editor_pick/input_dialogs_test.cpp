@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "otheritems/dialog_selectresult.h"
-#include "otheritems/dlg_htuhd.h"
-#include "otheritems/dlg_select_qdde.h"
+#include "otheritems/ui/Dialog_SelectResult.h"
+#include "otheritems/ui/Dlg_HTUHD.h"
+#include "otheritems/ui/Dlg_Select_QDDe.h"
 #include "platform/acad/host_console.h"
 #include "platform/mfc/data_exchange.h"
 #include "platform/res/module_resources.h"

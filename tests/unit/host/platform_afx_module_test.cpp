@@ -5,7 +5,7 @@
 #include "platform/afx_module/afx_message_box.h"
 #include "platform/afx_module/extension_module.h"
 #include "platform/afx_module/module_registry.h"
-#include "platform/ui/ui_driver.h"
+#include "platform/ui_driver/ui_driver.h"
 #include "platform/win/fileapi.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/acad/ed/acut_printf.h"
 #include "platform/acad/ed/editor_input.h"
-#include "platform/acad/ed/structured_exception.h"
+#include "platform/acad/rx/structured_exception.h"
 #include "platform_test_support.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/acad/ed/structured_exception.h"
+#include "platform/acad/rx/structured_exception.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "suite/qzcadcore/qzcadcore.h"
+#include "suite/qzcadcore/Qzcadcore.h"
 
 namespace {
 

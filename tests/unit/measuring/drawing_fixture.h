@@ -13,7 +13,7 @@
 #include "platform/acad/docman/doc_manager.h"
 #include "platform/acad/host_console.h"
 #include "suite/qzarxcore/CGUtilDb.h"
-#include "suite/qzentities/qzentities.h"
+#include "suite/qzentities/Qzentities.h"
 
 namespace qztest {
 

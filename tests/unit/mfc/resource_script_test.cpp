@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/mfc/commctrl.h"
+#include "platform/win/commctrl.h"
 #include "platform/res/rc_parser.h"
 #include "platform/text/encoding.h"
 #include "tests/unit/mfc/ui_test_support.h"
@@ -145,6 +145,31 @@ TEST_F(ScriptFiles, HeaderErrorsNameTheHeader) {
   EXPECT_EQ(ErrorOf("#include \"ids.h\"\n"), "ids.h:1: the value of IDD_A must be a number");
   Write("ids.h", "int x\n");
   EXPECT_EQ(ErrorOf("#include \"ids.h\"\n"), "ids.h:1: expected a #define line, found 'int'");
+}
+
+// A picture or header in the resources folder that is a symbolic link out of
+// it is refused as a path that climbs out would be; a link that stays
+// inside is read.
+TEST_F(ScriptFiles, SymbolicLinksOutOfTheFolderAreRefused) {
+  const std::filesystem::path outside = dir_.string() + "_outside";
+  std::filesystem::create_directories(outside);
+  std::ofstream(outside / "secret.png", std::ios::binary) << "secret";
+  std::ofstream(outside / "ids.h", std::ios::binary) << "#define IDD_A 10\n";
+  std::filesystem::create_symlink(outside / "secret.png", dir_ / "pic.png");
+  std::filesystem::create_directory_symlink(outside, dir_ / "sub");
+  std::filesystem::create_symlink(outside / "ids.h", dir_ / "ids.h");
+  EXPECT_EQ(ErrorOf("1 PNG \"pic.png\"\n"), "test.rc:1: the file \"pic.png\" must lie in the resources folder");
+  EXPECT_EQ(ErrorOf("1 PNG \"sub/secret.png\"\n"),
+            "test.rc:1: the file \"sub/secret.png\" must lie in the resources folder");
+  EXPECT_EQ(ErrorOf("#include \"ids.h\"\n"), "test.rc:1: #include names a file beside the script");
+
+  std::ofstream(dir_ / "real.png", std::ios::binary) << "png";
+  std::filesystem::create_symlink(dir_ / "real.png", dir_ / "alias.png");
+  ResourceSet set;
+  ResourceError error;
+  EXPECT_TRUE(ParseResourceScript(Write("ok.rc", "1 PNG \"alias.png\"\n"), set, error))
+      << qzplat::WideToUtf8(error.Text());
+  std::filesystem::remove_all(outside);
 }
 
 TEST_F(ScriptFiles, OversizedScriptsAreRefused) {

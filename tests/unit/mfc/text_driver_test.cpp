@@ -5,8 +5,8 @@
 #include <deque>
 
 #include "tests/unit/mfc/test_dialogs.h"
-// The host builds this driver into qzhost; it is compiled here to be tested.
-#include "host/text_window_driver.cpp"
+#include "host/text_window_driver.h"
+#include "platform/ui/ui_render.h"
 
 namespace {
 

@@ -82,6 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FormulaCase{L"总挖土方(12.000) - 基础构件总体积(2.000) - 地下室埋设体积(1.000)", L"9"},
                       FormulaCase{L"房间总面积(100.000)*房心回填土厚(0.300)", L"30"},
                       FormulaCase{L"总挖土方(12.000) - 总基础回填土(扣垫层)(3.500) - 总房心回填土(0.800)", L"7.7"},
+                      // Blanks between a label and its number.
+                      FormulaCase{L"总挖土方 (12.000) - 基础构件总体积 (2.000)", L"10"},
+                      FormulaCase{L"总挖土方\t(12.000) - 总基础回填土(不扣垫层)\u3000\u3000(3.500)", L"8.5"},
+                      // A label word not before a number is no label.
+                      FormulaCase{L"总挖土方 + 1", L""},
                       FormulaCase{L"1/3", L"0.33333"}, FormulaCase{L"", L""},
                       // Unreadable formulas store no value.
                       FormulaCase{L"B+1", L""}, FormulaCase{L"2*", L""}, FormulaCase{L"1/0", L""}));

@@ -123,6 +123,26 @@ TEST(Format, MissingArgumentsReadAsNothing) {
   EXPECT_EQ(F(L"%s", 5), CString(L""));  // a number where text is asked for
 }
 
+// Widths and precisions past the bound (the int range included, and a '*'
+// width of INT_MIN) are refused: the conversion is written as its own text,
+// its argument is used up, and nothing huge is allocated.
+TEST(Format, RefusesWidthsAndPrecisionsPastTheBound) {
+  const int big = 1 << 20;
+  ExpectAll({
+      {F(L"%99999999999999999999d|%d", 1, 2), L"%99999999999999999999d|2"},
+      {F(L"%2147483648d|%d", 1, 2), L"%2147483648d|2"},
+      {F(L"%.2147483648f|%d", 1.0, 2), L"%.2147483648f|2"},
+      {F(L"%*d|%d", std::numeric_limits<int>::min(), 1, 2), L"%*d|2"},
+      {F(L"%-*s|%d", std::numeric_limits<int>::max(), L"x", 2), L"%-*s|2"},
+      {F(L"%.*f|%d", std::numeric_limits<int>::max(), 1.0, 2), L"%.*f|2"},
+      {F(L"%1048577s|%d", L"x", 2), L"%1048577s|2"},
+      {F(L"%.*s|%d", -5, L"abc", 2), L"abc|2"},  // a negative precision is none
+  });
+  EXPECT_EQ(F(L"%*d", big, 7).GetLength(), big);
+  EXPECT_EQ(F(L"%-*d|", -big, 7).GetLength(), big + 1);
+  EXPECT_EQ(F(L"%.1048576f", 0.5).GetLength(), big + 2);
+}
+
 TEST(Format, AppendFormatAndSelfArgument) {
   CString s(L"A");
   s.AppendFormat(L"-%d-%s", 1, L"b");

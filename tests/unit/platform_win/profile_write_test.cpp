@@ -147,3 +147,48 @@ TEST_F(ProfileWrite, ConcurrentWritersLoseNoKey) {
 }
 
 }  // namespace
+
+namespace {
+
+// A file read as CP936 for its one byte that is not UTF-8 keeps its
+// encoding: an edit that would leave bytes reading as UTF-8 (and so change
+// every other line's text) is refused, and the file stays as it was.
+TEST_F(ProfileWrite, AnEditThatWouldChangeTheEncodingIsRefused) {
+  // The CP936 bytes of the name happen to be valid UTF-8 too; only the
+  // stray byte makes the file CP936.
+  const std::string bytes = "[A]\r\n\xE5\x90\x8D=1\r\nbad=\x81\r\n";
+  WriteBytes(L"flip.ini", bytes);
+  const std::wstring f = W(L"flip.ini");
+  wchar_t keys[64];
+  const DWORD n = GetPrivateProfileStringW(L"A", nullptr, L"", keys, 64, f.c_str());
+  const std::wstring before(keys, n);
+  for (const wchar_t* value : {static_cast<const wchar_t*>(nullptr), L"fixed"}) {
+    EXPECT_FALSE(WritePrivateProfileStringW(L"A", L"bad", value, f.c_str()));
+    EXPECT_EQ(GetLastError(), ERROR_NO_UNICODE_TRANSLATION);
+    EXPECT_EQ(ReadBytes(L"flip.ini"), bytes);
+  }
+  // An edit that keeps the stray byte keeps the encoding and goes through.
+  ASSERT_TRUE(WritePrivateProfileStringW(L"A", L"more", L"2", f.c_str()));
+  EXPECT_EQ(ReadBytes(L"flip.ini"), bytes + "more=2\r\n");
+  const DWORD m = GetPrivateProfileStringW(L"A", nullptr, L"", keys, 64, f.c_str());
+  EXPECT_EQ(std::wstring(keys, m), before + std::wstring(L"more") + L'\0');
+}
+
+// A name or value outside Unicode is refused, never written as U+FFFD.
+TEST_F(ProfileWrite, TextOutsideUnicodeIsRefused) {
+  WriteBytes(L"u.ini", "[A]\r\nx=1\r\n");
+  const std::wstring f = W(L"u.ini");
+  const std::wstring surrogate(1, static_cast<wchar_t>(0xD800));
+  const std::wstring beyond(1, static_cast<wchar_t>(0x110000));
+  for (const std::wstring& bad : {surrogate, beyond}) {
+    EXPECT_FALSE(WritePrivateProfileStringW((L"S" + bad).c_str(), L"x", L"1", f.c_str()));
+    EXPECT_EQ(GetLastError(), ERROR_NO_UNICODE_TRANSLATION);
+    EXPECT_FALSE(WritePrivateProfileStringW(L"A", (L"k" + bad).c_str(), L"1", f.c_str()));
+    EXPECT_EQ(GetLastError(), ERROR_NO_UNICODE_TRANSLATION);
+    EXPECT_FALSE(WritePrivateProfileStringW(L"A", L"x", (L"v" + bad).c_str(), f.c_str()));
+    EXPECT_EQ(GetLastError(), ERROR_NO_UNICODE_TRANSLATION);
+  }
+  EXPECT_EQ(ReadBytes(L"u.ini"), "[A]\r\nx=1\r\n");
+}
+
+}  // namespace

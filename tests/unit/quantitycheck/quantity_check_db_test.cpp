@@ -31,10 +31,14 @@ class QuantityCheckDbTest : public ::testing::Test {
     paths_.project = CString((dir_ / "project.qzdb").string());
     MakeDb(paths_.templ, L"CREATE TABLE ReportInfo(name TEXT)");
     MakeDb(paths_.project,
-           L"CREATE TABLE result(id INTEGER, cadhandle TEXT, fjhandle TEXT);"
-           L"CREATE TABLE swlresult(id INTEGER, cadhandle TEXT, fjhandle TEXT);"
-           L"INSERT INTO result VALUES(1,'1A|2B|3C',''),(2,'2B',''),(3,'4D','2B|5E'),(4,'12B','');"
-           L"INSERT INTO swlresult VALUES(1,'3C|2B',''),(2,'9Z','');");
+           L"CREATE TABLE Components(id INTEGER, floorid INTEGER);"
+           L"INSERT INTO Components VALUES(10,3),(11,3),(12,4);"
+           L"CREATE TABLE Result(id INTEGER, comid INTEGER, floorid INTEGER, cadhandle TEXT, fjhandle TEXT);"
+           L"CREATE TABLE swlresult(id INTEGER, comid INTEGER, floorid INTEGER, cadhandle TEXT, fjhandle TEXT);"
+           L"INSERT INTO Result VALUES(1,10,0,'1A|2B|3C',''),(2,10,0,'2B',''),(3,11,3,'4D','2B|5E'),(4,10,0,'12B','');"
+           L"INSERT INTO swlresult VALUES(1,10,3,'3C|2B',''),(2,10,3,'9Z','');"
+           // Another floor's drawing numbers its own entities: 2B there is another entity.
+           L"INSERT INTO Result VALUES(5,12,0,'2B|6F',''),(6,10,4,'2B|7G','');");
   }
   void TearDown() override { fs::remove_all(dir_); }
 
@@ -68,7 +72,8 @@ TEST_F(QuantityCheckDbTest, EachFullListHoldingAPickedHandleOnce) {
   ASSERT_TRUE(WriteQuantityCheckDb(paths_, {{3, 101, L"KL1", L"2B"}, {3, 201, L"KZ1", L"7F"}}, message))
       << message.ToUtf8();
   EXPECT_EQ(Read(L"choosed"), (Rows{"3|101|KL1|2B", "3|201|KZ1|7F"}));
-  // 2B in the middle of 1A|2B|3C, alone, in a fjhandle list; never inside 12B.
+  // 2B in the middle of 1A|2B|3C, alone, in a fjhandle list; never inside
+  // 12B, nor in the lists of floor 4 (by the component's floor or the row's).
   EXPECT_EQ(Read(L"choosed_sl"), (Rows{"3|101|KL1|1A|2B|3C", "3|101|KL1|2B", "3|101|KL1|2B|5E"}));
   EXPECT_EQ(Read(L"choosed_swl"), (Rows{"3|101|KL1|3C|2B"}));
   // The template's own table is kept.
@@ -79,13 +84,24 @@ TEST_F(QuantityCheckDbTest, EachFullListHoldingAPickedHandleOnce) {
 
 TEST_F(QuantityCheckDbTest, TemplateTablesOfTheSameNamesCannotTakeOver) {
   fs::remove(fs::path(paths_.templ.ToUtf8()));
-  MakeDb(paths_.templ, L"CREATE TABLE result(id INTEGER, cadhandle TEXT, fjhandle TEXT);"
-                       L"INSERT INTO result VALUES(1,'2B|8H','');");
+  MakeDb(paths_.templ, L"CREATE TABLE Result(id INTEGER, comid INTEGER, floorid INTEGER, cadhandle TEXT, fjhandle TEXT);"
+                       L"INSERT INTO Result VALUES(1,10,3,'2B|8H','');");
   CString message;
   ASSERT_TRUE(WriteQuantityCheckDb(paths_, {{3, 101, L"KL1", L"2B"}}, message)) << message.ToUtf8();
   const Rows rows = Read(L"choosed_sl");
   EXPECT_EQ(std::count(rows.begin(), rows.end(), "3|101|KL1|2B|8H"), 0);
   EXPECT_EQ(rows.size(), 3u);
+}
+
+TEST_F(QuantityCheckDbTest, AResultTableWithoutHandleListsGivesNoRows) {
+  fs::remove(fs::path(paths_.project.ToUtf8()));
+  MakeDb(paths_.project, L"CREATE TABLE Components(id INTEGER, floorid INTEGER);"
+                         L"CREATE TABLE Result(id INTEGER, comid INTEGER, floorid INTEGER, quantity TEXT);");
+  CString message;
+  ASSERT_TRUE(WriteQuantityCheckDb(paths_, {{3, 101, L"KL1", L"2B"}}, message)) << message.ToUtf8();
+  EXPECT_EQ(Read(L"choosed"), (Rows{"3|101|KL1|2B"}));
+  EXPECT_TRUE(Read(L"choosed_sl").empty());
+  EXPECT_TRUE(Read(L"choosed_swl").empty());
 }
 
 TEST_F(QuantityCheckDbTest, AnOldWorkDatabaseIsReplaced) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "suite/qzgrid/blob_text.h"
+#include "suite/qzgrid/BlobText.h"
 
 namespace {
 

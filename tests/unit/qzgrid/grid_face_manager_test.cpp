@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/text/encoding.h"
-#include "suite/qzgrid/grid_layout.h"
+#include "suite/qzgrid/GridLayout.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "suite/qzgrid/grid_layout.h"
+#include "suite/qzgrid/GridLayout.h"
 
 #include <gtest/gtest.h>
 

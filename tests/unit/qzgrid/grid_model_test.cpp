@@ -1,12 +1,12 @@
-#include "suite/qzgrid/grid_model.h"
+#include "suite/qzgrid/GridModel.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
-#include "suite/qzgrid/dataset_cell_source.h"
-#include "suite/qzgrid/grid_notify.h"
+#include "suite/qzgrid/DatasetCellSource.h"
+#include "suite/qzgrid/GridNotify.h"
 #include "suite/qztables/NDataModelDataSet.h"
 #include "tests/unit/qzgrid/cstring_printer.h"
 

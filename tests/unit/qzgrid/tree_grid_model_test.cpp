@@ -1,14 +1,14 @@
-#include "suite/qztreegrid/dataset_tree_grid_model.h"
+#include "suite/qztreegrid/DatasetTreeGridModel.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "suite/qzgrid/grid_notify.h"
+#include "suite/qzgrid/GridNotify.h"
 #include "suite/qztables/NDataModelDataSet.h"
 #include "suite/qztreegrid/GridBtnCell.h"
-#include "suite/qztreegrid/tree_grid_notify.h"
+#include "suite/qztreegrid/TreeGridNotify.h"
 #include "tests/unit/qzgrid/cstring_printer.h"
 
 namespace qztreegrid {

@@ -1,4 +1,4 @@
-#include "suite/qztreegrid/tree_outline.h"
+#include "suite/qztreegrid/TreeOutline.h"
 
 #include <gtest/gtest.h>
 

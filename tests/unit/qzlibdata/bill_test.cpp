@@ -157,11 +157,11 @@ TEST_F(BillLibrary, NewCharacteristicsMarkedMinusOneGetFreshIdsAndAFailedSaveKee
 
 TEST_F(BillLibrary, TheBillTableGivesTheQuotaSpecOfAnItem) {
   CAccessQDData_BillTable bills;
-  CString spec = L"old";
-  EXPECT_TRUE(bills.GetDeChapter(L"010101002", spec));
-  EXPECT_EQ(spec, CString(L"人工$1-2~1-4;1-18"));
-  EXPECT_FALSE(bills.GetDeChapter(L"010101003", spec));
-  EXPECT_TRUE(spec.IsEmpty());
+  CString chapterText = L"old";
+  EXPECT_TRUE(bills.GetDeChapter(L"010101002", chapterText));
+  EXPECT_EQ(chapterText, CString(L"人工$1-2~1-4;1-18"));
+  EXPECT_FALSE(bills.GetDeChapter(L"010101003", chapterText));
+  EXPECT_TRUE(chapterText.IsEmpty());
   EXPECT_EQ(bills.GetDataSet()->GetRowCount(), 2);
 }
 

@@ -16,7 +16,7 @@
 #include "suite/qzlibdata/connect/CConnectManager.h"
 #include "suite/qzlibdata/files/library_files.h"
 #include "suite/qzlibdata/schema/library_schema.h"
-#include "suite/qzlibdata/sqlite/library_connections.h"
+#include "suite/qzlibdata/sqlite/LibraryConnections.h"
 #include "suite/qzshared/paths/qzmfc_paths.h"
 #include "suite/qztables/CSqliteDBStmt.h"
 #include "suite/qztables/CSqliteDataBase.h"

@@ -97,10 +97,10 @@ TEST_F(SampleLibraries, TheQuotaSpecsOfTheBillsNameRationsOfTheQuotaLibrary) {
   CAccessDEData_RationTable rations;
   ASSERT_GT(bills->GetRowCount(), 0);
   for (int r = 1; r <= bills->GetRowCount(); ++r) {
-    CString spec = bills->GetAsString(L"dechapter", r);
-    spec.Replace(L';', L',');
+    CString chapterText = bills->GetAsString(L"dechapter", r);
+    chapterText.Replace(L';', L',');
     int pos = 0;
-    for (CString entry = spec.Tokenize(L",", pos); !entry.IsEmpty(); entry = spec.Tokenize(L",", pos)) {
+    for (CString entry = chapterText.Tokenize(L",", pos); !entry.IsEmpty(); entry = chapterText.Tokenize(L",", pos)) {
       if (const int dollar = entry.Find(L'$'); dollar >= 0) entry = entry.Mid(dollar + 1);
       for (const CString& end : {entry.SpanExcluding(L"~"), entry.Mid(entry.Find(L'~') + 1)})
         EXPECT_EQ(rations.GetDataSet_DENumber(end)->GetRowCount(), 1) << Utf8(end);

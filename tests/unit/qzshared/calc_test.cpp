@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/text/encoding.h"
 #include "suite/qzshared/calc/qzcommon_calc.h"
 #include "suite/qzshared/text/qzcommon_text.h"
 #include "suite/qzuikit/regex/Globel_Function_Regex.h"
@@ -43,6 +44,46 @@ TEST_P(CalcRefusals, TellsABadExpressionFromAValue) {
 INSTANTIATE_TEST_SUITE_P(Table, CalcRefusals,
                          ::testing::Values(L"", L"   ", L"A+1", L"2*", L"(1+2", L"1+2)", L"1/0", L"子项工程量",
                                            L"1..2", L"3 4", L"1e999*1e999", L"system(\"x\")"));
+
+// The message names what is wrong: the word that is no known variable, the
+// number with a second point.
+struct MessageCase {
+  const wchar_t* text;
+  const char* message;
+};
+class CalcMessages : public ::testing::TestWithParam<MessageCase> {};
+
+TEST_P(CalcMessages, NameTheFault) {
+  double v = 0;
+  CString why;
+  ASSERT_FALSE(qzcommon::TryCalc(GetParam().text, v, &why));
+  EXPECT_EQ(why.ToUtf8(), GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CalcMessages,
+    ::testing::Values(MessageCase{L"A*1.5", "\"A\" 不是已知的变量"}, MessageCase{L"2*长度_1+1", "\"长度_1\" 不是已知的变量"},
+                      MessageCase{L"3 B2", "\"B2\" 不是已知的变量"}, MessageCase{L"12..5*3", "数值 12.. 中多了一个小数点"},
+                      MessageCase{L"1+1.2.3", "数值 1.2. 中多了一个小数点"}, MessageCase{L"2*", "公式不完整"},
+                      MessageCase{L"2*#", "缺少数值"}, MessageCase{L"1+2)", "无法识别的字符 ')'"}));
+
+// An overflow inside the formula is refused like one of the result, even
+// when later steps would bring the value back into range (1/inf is 0).
+TEST(Calc, RefusesEveryNonFiniteIntermediate) {
+  double v = 0;
+  CString overflow;
+  ASSERT_FALSE(qzcommon::TryCalc(L"1e308*10", v, &overflow));
+  for (const wchar_t* text : {L"1/1e400", L"5+1/(1e200*1e200)", L"1e400-1e400", L"0*1e999", L"-1e308-1e308+1e308",
+                              L"(1e300*1e300)/1e300"}) {
+    v = 42;
+    CString why;
+    EXPECT_FALSE(qzcommon::TryCalc(text, v, &why)) << qzplat::WideToUtf8(text) << " gave " << v;
+    EXPECT_EQ(v, 0.0);
+    EXPECT_EQ(why, overflow) << qzplat::WideToUtf8(text);
+  }
+  EXPECT_TRUE(qzcommon::TryCalc(L"1e308/10*10", v));
+  EXPECT_DOUBLE_EQ(v, 1e308);
+}
 
 TEST(Calc, BoundsNestingAndLength) {
   std::wstring deep(qzcommon::kMaxExpressionDepth + 5, L'(');

@@ -1,9 +1,0 @@
-#include "legality/dialog_hfjc_choose.h"
-
-#include "common/NotAvailable.h"
-
-// Until the dialog lands, it says so and ends as cancelled.
-INT_PTR CDialog_HFJC_Choose::DoModal() {
-  PrintCommandNotAvailable(L"HFXJC_F");
-  return IDCANCEL;
-}

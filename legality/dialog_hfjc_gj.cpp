@@ -1,4 +1,0 @@
-#include "legality/dialog_hfjc_gj.h"
-
-// Until the result window lands there is no window to destroy.
-BOOL CDialog_HFJC_GJ::DestroyWindow() { return TRUE; }

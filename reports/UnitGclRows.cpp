@@ -1,0 +1,55 @@
+#include "reports/UnitGclRows.h"
+
+#include "platform/text/crt.h"
+#include "suite/qzprojdb/CProject_ResultTable.h"
+
+namespace reports {
+namespace {
+
+using R = CProject_ResultTable::CFieldInfo;
+
+void SumByUnit(NDataModelDataSet& results, NDataModelDataSet& items) {
+  results.ResetSortField();
+  results.AddSortField(R::unit, 1);
+  results.Sort();
+  int s = 1;
+  while (s <= results.GetRowCount()) {
+    const CString unit = results.GetAsString(R::unit, s);
+    double sum = 0;
+    int e = s;
+    for (; e <= results.GetRowCount() && results.GetAsString(R::unit, e) == unit; ++e)
+      sum += _wtof(results.GetAsString(R::quantity, e));
+    const int r = items.InsertRow(0);
+    items.SetAsInteger(L"indexs", r, r);
+    items.SetAsString(L"unit", r, unit);
+    CString text;
+    text.Format(L"%.3f", sum);
+    items.SetAsString(L"gcl", r, TrimQuantity(text));
+    s = e;
+  }
+}
+
+}  // namespace
+
+CString TrimQuantity(const CString& text) {
+  CString s;
+  s.Format(L"%.3f", _wtof(text) + 1e-10);
+  const int point = s.Find(L'.');
+  if (point < 0) return s;
+  int cut = -1;
+  for (int i = s.GetLength() - 1; i >= point; --i) {
+    const wchar_t c = s.GetAt(i);
+    if (c != L'0' && c != L'.') break;
+    cut = i;
+    if (c == L'.') break;
+  }
+  if (cut < 0 || point == 0) return s;
+  return s.Left(cut);
+}
+
+void BuildUnitGclRows(RegionResultSets& sets, NDataModelDataSet& quotaItems, NDataModelDataSet& billItems) {
+  if (sets.bill) SumByUnit(*sets.bill, billItems);
+  if (sets.quota) SumByUnit(*sets.quota, quotaItems);
+}
+
+}  // namespace reports

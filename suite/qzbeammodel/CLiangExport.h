@@ -1,0 +1,31 @@
+// Beams of the drawing: component ids of drawn beam pieces and whole
+// beams, and the suite's duplicate lists of beams (whole beams, kind 28)
+// and coupling beams (kind 30) by the stacked-duplicate rule.
+#pragma once
+#include <vector>
+
+#include "suite/qzlogic/SLPubFun.h"
+
+class CLiangExport {
+ public:
+  // The component id, -1 for none.
+  static int GetComId(const AcDbObjectId& id);
+  static void GetRepeated_Liang(std::vector<SLPubFun::ErrorInfo>& found);
+  static void GetRepeated_LianLiang(std::vector<SLPubFun::ErrorInfo>& found);
+};
+
+// Slabs: the suite's duplicate list of slabs (kind 20); the other slab-like
+// families it keeps (arched, sloped and odd slabs, stairs, rafts, pits and
+// sumps) are no entity classes of this drawing model and give none.
+class CBanExport {
+ public:
+  static void GetBanRepeated(std::vector<SLPubFun::ErrorInfo>& found);
+  static void GetQBanRepeated(std::vector<SLPubFun::ErrorInfo>&) {}
+  static void GetGBanRepeated(std::vector<SLPubFun::ErrorInfo>&) {}
+  static void GetLXBanRepeated(std::vector<SLPubFun::ErrorInfo>&) {}
+  static void GetLTRepeated(std::vector<SLPubFun::ErrorInfo>&) {}
+  static void GetMTJCRepeated(std::vector<SLPubFun::ErrorInfo>& found);
+  static void GetDKWRepeated(std::vector<SLPubFun::ErrorInfo>&) {}
+  static void GetSTJSJRepeated(std::vector<SLPubFun::ErrorInfo>&) {}
+  static void GetJKRepeated(std::vector<SLPubFun::ErrorInfo>&) {}
+};

@@ -1,0 +1,3 @@
+#include "suite/qzentities/CQzAcYangTai.h"
+
+ACRX_DEFINE_MEMBERS(CQzAcYangTai, CQzAcAreaEnt)

@@ -1,0 +1,16 @@
+// The suite's component entities in one include.
+#pragma once
+#include "suite/qzentities/CQzAcAreaEnt.h"
+#include "suite/qzentities/CQzAcDotEnt.h"
+#include "suite/qzentities/CQzAcDwhEnt.h"
+#include "suite/qzentities/CQzAcEntity.h"
+#include "suite/qzentities/CQzAcGjczEntContainer.h"
+#include "suite/qzentities/CQzAcLiang.h"
+#include "suite/qzentities/CQzAcLiangZZ.h"
+#include "suite/qzentities/CQzAcMultiLineEnt.h"
+#include "suite/qzentities/CQzAcOneLineEnt.h"
+#include "suite/qzentities/CQzAcSteelBarEnt.h"
+#include "suite/qzentities/CQzAcWall.h"
+#include "suite/qzentities/CQzClassFactory.h"
+#include "suite/qzentities/CQzDbVertex.h"
+#include "suite/qzentities/CQzAcYangTai.h"

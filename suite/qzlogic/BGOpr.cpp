@@ -1,0 +1,102 @@
+#include "suite/qzlogic/BGOpr.h"
+
+#include <cmath>
+#include <cwchar>
+
+#include "suite/qzarxcore/CQzAcDbOpenAction.h"
+#include "suite/qzentities/Qzentities.h"
+#include "suite/qzprojdb/CComponentsContainer.h"
+
+namespace {
+
+// The parameter as a number: 1 read, 0 absent, -1 present but not a number.
+int ParamNumber(int comId, const wchar_t* name, double& value) {
+  CString text;
+  if (!CComponentsContainer::GetComAttribute(comId, name, text)) return 0;
+  text.Trim();
+  if (text.IsEmpty()) return 0;
+  wchar_t* end = nullptr;
+  const double v = std::wcstod(text.GetString(), &end);
+  if (end == text.GetString() || *end != L'\0' || !std::isfinite(v)) return -1;
+  value = v;
+  return 1;
+}
+
+}  // namespace
+
+int CEntBG::GetBG(double& value, int mode, int) const {
+  if (mode == BG_DI) {
+    value = bottom_;
+    return 1;
+  }
+  if (mode == BG_DING) {
+    value = top_;
+    return 1;
+  }
+  return 0;
+}
+
+int BGOpr::GetBottomTop(const AcDbObjectId& id, double& bottom, double& top) {
+  int comId = -1;
+  {
+    TQzAcDbOpenAcTion<CQzAcEntity> ent(id);
+    if (!ent) return 0;
+    bottom = ent->GetDiBG();
+    top = ent->GetDingBG();
+    comId = ent->GetComId();
+  }
+  if (comId > 0) {
+    if (ParamNumber(comId, CComParmsSet_ParmName::DiBG, bottom) < 0) return 0;
+    if (ParamNumber(comId, CComParmsSet_ParmName::DingBG, top) < 0) return 0;
+  }
+  return 1;
+}
+
+int BGOpr::GetEntBG(const AcDbObjectId& id, boost::shared_ptr<CEntBG>& bg) {
+  bg.reset();
+  double b = 0, t = 0;
+  if (!GetBottomTop(id, b, t)) return 0;
+  bg.reset(new CEntBG(b, t));
+  return 1;
+}
+
+int BGOpr::GetDingBG(const AcDbObjectId& id, double& value, int) {
+  double b = 0, t = 0;
+  if (!GetBottomTop(id, b, t)) return 0;
+  value = t;
+  return 1;
+}
+
+int BGOpr::GetDiBG(const AcDbObjectId& id, double& value, int) {
+  double b = 0, t = 0;
+  if (!GetBottomTop(id, b, t)) return 0;
+  value = b;
+  return 1;
+}
+
+int CLineEntBG::GetDataFrom(const AcDbObjectId& id, int) {
+  read_ = false;
+  {
+    CQzAcDbOpenAction open;
+    if (open.OpenEntity(id) != Acad::eOk) return 0;
+    const AcDbEntity* e = open.GetEntity();
+    if (!CQzAcOneLineEnt::cast(e) && !CQzAcMultiLineEnt::cast(e)) return 0;
+  }
+  if (!BGOpr::GetBottomTop(id, bottom_, top_)) return 0;
+  read_ = true;
+  return 1;
+}
+
+int CLineEntBG::GetDiBG(std::vector<double>& values) const {
+  values.clear();
+  if (!read_) return 0;
+  values = {bottom_, bottom_};
+  return 1;
+}
+
+int CLineEntBG::GetDingBG(std::vector<double>& values) const {
+  values.clear();
+  if (!read_) return 0;
+  values = {top_, top_};
+  return 1;
+}

@@ -1,1 +1,0 @@
-namespace qzsuite_placeholder { int unused = 0; }
