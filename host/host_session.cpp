@@ -13,6 +13,7 @@
 #include "host/test_dialog_command.h"
 #include "host/clipboard_command.h"
 #include "host/region_check_command.h"
+#include "host/drawing_commands.h"
 #include "host/current_drawing.h"
 #include "host/host_paths.h"
 #include "host/host_ui_driver.h"
@@ -89,6 +90,7 @@ int RunHost(const HostOptions& options) {
   AddTestDialogCommand(paths.programDir);
   AddClipboardCommand();
   AddRegionCheckCommand(!options.noExcel);
+  AddDrawingCommands();
   const std::wstring module = (std::filesystem::path(paths.programDir) / kModuleFileName).wstring();
   acrxDynamicLinker->loadModule(module.c_str(), false);
 

@@ -9,9 +9,11 @@
 #include "platform/text/encoding.h"
 #include "platform/win/path_map.h"
 #include "suite/qzcomps/CQZUI_Context.h"
+#include "suite/qzprojdb/CAccessProject_ComponentQDDETable.h"
 #include "suite/qzprojdb/CComponentsContainer.h"
 #include "suite/qzprojdb/CProjectFloorOpr.h"
 #include "suite/qzprojdb/CSLComponentManager.h"
+#include "suite/qzquantui/uicontrol/CGJ_UIControl.h"
 #include "suite/qzshared/paths/qzmfc_paths.h"
 #include "suite/qzshared/paths/qzmfc_split.h"
 
@@ -362,4 +364,10 @@ int CChangeComTypeConfig::IsVectorAllowed(int srcType, int vectorId) const {
     if (!any) return 0;
   }
   return 1;
+}
+
+int CChangeComTypeConfig::ResetComQDDE(int comId, int comType, const CString& listText) const {
+  if (!CAccessProject_ComponentQDDETable().Delete_QDDEDataSet(comId)) return 0;
+  const int floor = CSLComponentManager::Instance()->GetCurFloorID();
+  return CGJ_UIControl::Instance()->OnSetDefaultQD(comId, comType, floor, 1, listText) == 1 ? 1 : 0;
 }

@@ -103,6 +103,10 @@ class CChangeComTypeConfig {
   int GetVectorMapping(int srcType, int dstType, int vectorId, int& newVectorId, CGJ_SimParmList& mappings) const;
   int GetVectorMappingOfRunType(int srcType, int dstType, int vectorId, int& newVectorId, int runType) const;
   int IsVectorAllowed(int srcType, int vectorId) const;
+  // The converted component's bill and quota rows go, and it takes the
+  // default bill item of its new type; listText: the type's components on
+  // the floor ("name\id;", the component last). 1 when both were written.
+  int ResetComQDDE(int comId, int comType, const CString& listText) const;
 
   int RunType() const { return runType_; }
   const std::vector<std::unique_ptr<CChangeComTypeInfo>>& GetSources() const { return Sources; }

@@ -1,11 +1,13 @@
 #include "samples/generator/sample_project_builder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
 #include "platform/text/crt.h"
 #include "samples/generator/tsv_table.h"
 #include "suite/qzprojdb/CAccessProject_ComParmsSet_ComIdTable.h"
+#include "suite/qzprojdb/CAccessProject_ComVectorParmsTable.h"
 #include "suite/qzprojdb/CAccessProject_ComponentsTable.h"
 #include "suite/qzprojdb/CAccessProject_EditOtherItemTable.h"
 #include "suite/qzprojdb/CAccessProject_FloorTable.h"
@@ -188,10 +190,48 @@ bool BuildToolTable(const BuildOptions& o, const char* file, CAccessProject_Tabl
   return Save(access, *set, error);
 }
 
+// Parameter rows by component id (tool_params.tsv), after the rows of
+// component_params.tsv; section-graph parameters (vector_params.tsv).
+bool BuildToolParams(const BuildOptions& o, CString& error) {
+  TsvTable t;
+  if (!Read(o, "tool_params.tsv", true, t, error)) return false;
+  CAccessProject_ComParmsSet_ComIdTable access;
+  auto existing = access.GetDataSet();
+  if (!existing) return Refuse(error, L"no project open for tool_params.tsv");
+  std::map<int, int> sortIds;
+  int rowId = 0;
+  for (int r = 1; r <= existing->GetRowCount(); ++r) {
+    rowId = std::max(rowId, existing->GetAsInteger(Parm::id, r));
+    int& sort = sortIds[existing->GetAsInteger(Parm::comid, r)];
+    sort = std::max(sort, existing->GetAsInteger(Parm::SortID, r));
+  }
+  auto set = access.GetEmptyDataSet();
+  for (const auto& cells : t.rows) {
+    const int r = set->InsertRow(0);
+    if (!FillRow(*set, r, t, cells, {}, error)) return false;
+    set->SetAsInteger(Parm::id, r, ++rowId);
+    set->SetAsInteger(Parm::SortID, r, ++sortIds[set->GetAsInteger(Parm::comid, r)]);
+  }
+  if (!Save(access, *set, error)) return false;
+  TsvTable v;
+  if (!Read(o, "vector_params.tsv", true, v, error)) return false;
+  CAccessProject_ComVectorParmsTable vectors;
+  auto rows = vectors.GetEmptyDataSet();
+  if (!rows) return Refuse(error, L"no project open for vector_params.tsv");
+  int vectorRow = 0;
+  for (const auto& cells : v.rows) {
+    const int r = rows->InsertRow(0);
+    if (!FillRow(*rows, r, v, cells, {}, error)) return false;
+    rows->SetAsInteger(L"id", r, ++vectorRow);
+  }
+  return Save(vectors, *rows, error);
+}
+
 bool BuildToolTables(const BuildOptions& o, CString& error) {
   CAccessProject_SwlResultTable swl;
   CAccessProject_LiangBanZsTable lbzs;
-  return BuildToolTable(o, "swl_results.tsv", swl, error) && BuildToolTable(o, "liangbanzs.tsv", lbzs, error);
+  return BuildToolTable(o, "swl_results.tsv", swl, error) && BuildToolTable(o, "liangbanzs.tsv", lbzs, error) &&
+         BuildToolParams(o, error);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 // The suite's user-interface context: the edition the suite runs as.
 #pragma once
+#include <memory>
+
+#include "suite/qztables/NDataModelDataSet.h"
 
 class CQZUI_Context {
  public:
@@ -9,6 +12,10 @@ class CQZUI_Context {
   int GetSoftRunMode() const;
   // The host sets the run mode from its settings at start.
   void SetSoftRunMode(int mode);
+  // The component's complete attribute set: every parameter row of the
+  // component, hidden ones included; owned by the caller, null without a
+  // project.
+  std::unique_ptr<CSQLDataSet> GetComponentFullGJSX(int comId) const;
 
  private:
   CQZUI_Context() = default;

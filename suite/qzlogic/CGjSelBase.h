@@ -10,7 +10,8 @@
 class CGjSelBase {
  public:
   void SetGjOp(const std::vector<CGjOp*>& ops) { ops_ = ops; }
-  // 1: the pick ends after the first component.
+  // 1: only the entities of the first picked entity's operator (one
+  // component kind) are kept.
   void SetOnlyForOneGj(int flag) { onlyOne_ = flag != 0; }
   // Kept for the callers; groups are not drawn in this host's drawings.
   void SetGroupSel(int flag) { groupSel_ = flag != 0; }

@@ -89,7 +89,8 @@ class SLPubFun {
   static void GetObjsOfComId(AcDbDatabase* db, const std::vector<int>& comIds,
                              std::map<int, AcArray<AcDbObjectId>>& entities);
   // Writes the component id into the entity: 1, or 0 when it is no
-  // component entity or does not open for write.
+  // component entity, does not open for write, or its class cannot draw the
+  // component's type (the factory's class for it, a base or a derived one).
   static int SetComIdToObjId(const AcDbObjectId& id, int comId);
   // Refreshes the listed entities of the type from their project rows; the
   // number refreshed.

@@ -6,7 +6,10 @@
 #include "suite/qzarxcore/CGUtilDb.h"
 #include "suite/qzarxcore/CQzAcDbOpenAction.h"
 #include "suite/qzentities/CQzAcEntity.h"
+#include "suite/qzentities/CQzAcLiang.h"
+#include "suite/qzentities/CQzClassFactory.h"
 #include "suite/qzlogic/SLPubFun.h"
+#include "suite/qzprojdb/CSLComponentManager.h"
 
 namespace {
 
@@ -56,7 +59,15 @@ void SLPubFun::GetObjsOfComId(AcDbDatabase* db, const std::vector<int>& comIds,
 
 int SLPubFun::SetComIdToObjId(const AcDbObjectId& id, int comId) {
   TQzAcDbOpenAcTion<CQzAcEntity> ent(id, AcDb::kForWrite);
-  return ent && ent->SetComId(comId) == Acad::eOk ? 1 : 0;
+  if (!ent) return 0;
+  // An entity takes a component only when its class can draw the
+  // component's type: the class the factory makes for it, a base or a
+  // derived class of that one; the drawn pieces of a beam take any beam.
+  const int type = comId >= 0 ? CSLComponentManager::Instance()->GetComType(comId) : 0;
+  const AcRxClass* drawer = type != 0 ? CQzClassFactory::Instance()->ClassOf(type) : nullptr;
+  const bool beamPiece = ent->isA() == CQzAcLiang::desc() && type / 100 == 1;
+  if (drawer && !beamPiece && !ent->isKindOf(drawer) && !drawer->isDerivedFrom(ent->isA())) return 0;
+  return ent->SetComId(comId) == Acad::eOk ? 1 : 0;
 }
 
 int SLPubFun::UpDateByComtype(int comType, const AcArray<AcDbObjectId>& ids, int flag) {

@@ -8,9 +8,7 @@ class CAccessProject_LiangBanZsTable : public CAccessProject_TableBase {
   // Creates the table in the open project when it has none yet.
   CAccessProject_LiangBanZsTable();
 
-  // A stored value in the unit shown. The table keeps its values in the
-  // units shown (m3, m2, mm), so the conversion is the value itself; the
-  // double form keeps the decimals the integer form cuts.
-  static double Trans2OutInfo(int value) { return value; }
-  static double Trans2OutInfo(double value) { return value; }
+  // A stored value in the unit shown: the table keeps thousandths of the
+  // units shown (litres for m3, 0.001 m2, micrometres for mm).
+  static double Trans2OutInfo(int value) { return value / 1000.0; }
 };

@@ -1,6 +1,7 @@
 // Field names of the project's beam/slab conversion table: one row per
-// conversion of chosen beams into an equivalent slab thickness. Volumes and
-// areas are stored in the units shown: m3, m2 and mm.
+// conversion of chosen beams into an equivalent slab thickness. Values are
+// stored in thousandths of the units shown (m3, m2, mm); see
+// CAccessProject_LiangBanZsTable::Trans2OutInfo.
 #pragma once
 
 class CProject_LiangBanZsTable {

@@ -1,7 +1,9 @@
 #include "suite/qzprojdb/CSLComponentManager.h"
 
 #include "suite/qzprojdb/CAccessProject_ComParmsSet_ComIdTable.h"
+#include "suite/qzprojdb/CAccessProject_ComVectorParmsTable.h"
 #include "suite/qzprojdb/CAccessProject_ComponentsTable.h"
+#include "suite/qzprojdb/CComponentsContainer.h"
 
 CSLComponentManager* CSLComponentManager::Instance() {
   static CSLComponentManager instance;
@@ -32,4 +34,16 @@ std::unique_ptr<CSQLDataSet> CSLComponentManager::GetComParmDataSet(int comId) {
 int CSLComponentManager::GetComParmDataSet(int comId, NDataModelDataSet*& set) {
   set = GetComParmDataSet(comId).release();
   return set ? 1 : 0;
+}
+
+int CSLComponentManager::SetComParmDataSet(int comId, const NDataModelDataSet& set) {
+  return CComponentsContainer::ReplaceComParms(comId, set, -1);
+}
+
+int CSLComponentManager::SetVectorParmDataSet(int comId, const NDataModelDataSet& set) {
+  return CAccessProject_ComVectorParmsTable().SetVectorParmDataSet(comId, set) ? 1 : 0;
+}
+
+int CSLComponentManager::SetComName(int comId, const CString& name) {
+  return CAccessProject_ComponentsTable().SetComName(comId, name) ? 1 : 0;
 }

@@ -28,6 +28,19 @@ class CSLComponentManager {
   int GetComParmDataSet(int comId, NDataModelDataSet*& set);
   std::unique_ptr<CSQLDataSet> GetComParmDataSet(int comId);
 
+  // ---- component tools
+  // The component's parameter rows become copies of the set's rows (the
+  // suite keeps its own copy): 1 when saved.
+  int SetComParmDataSet(int comId, const NDataModelDataSet& set);
+  // The component's section-graph parameter rows (parmname, parmvalue)
+  // become the set's: 1 when saved.
+  int SetVectorParmDataSet(int comId, const NDataModelDataSet& set);
+  // 1 when the component exists and now bears the name.
+  int SetComName(int comId, const CString& name);
+  // Drops what is kept of the component in memory before its type changes;
+  // the stand-in keeps nothing, every question goes to the database.
+  void FreeComponentMem(int comId) {}
+
  private:
   CSLComponentManager() = default;
   std::atomic<int> curFloor_{0};

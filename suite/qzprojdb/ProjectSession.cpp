@@ -10,6 +10,7 @@
 #include "suite/qzprojdb/CAccessProject_ProjectInfoTable.h"
 #include "suite/qzprojdb/CSLComponentManager.h"
 #include "suite/qzprojdb/ProjectInfoMacro.h"
+#include "suite/qzprojdb/detail/component_entity_updater.h"
 #include "suite/qzprojdb/detail/project_connection.h"
 #include "suite/qzprojdb/detail/project_schema.h"
 #include "suite/qzshared/paths/qzmfc_paths.h"
@@ -99,6 +100,7 @@ bool OpenProject(const ProjectPaths& paths, CString& error) {
   projdb::ProjectConnection::Instance().Attach(std::move(db), NativeText(file.parent_path()), shown);
   QzMfc::Fun::SetSuitePaths(paths.sysDataPath, paths.appPath);
   CSLComponentManager::Instance()->SetCurFloorID(InitialFloor());
+  projdb::InstallComponentEntityUpdater();
   return true;
 }
 

@@ -43,8 +43,46 @@ const TableDef& LiangBanZsTableDef() {
   return def;
 }
 
+const TableDef& ComVectorParmsTableDef() {
+  static const TableDef def{L"ComVectorParms",
+                            L"id",
+                            {{L"id", ftInteger}, {L"comid", ftInteger}, {L"parmname", ftString}, {L"parmvalue", ftString}},
+                            {L"CREATE INDEX IF NOT EXISTS \"ComVectorParms_comid\" ON \"ComVectorParms\" (\"comid\")"},
+                            L"\"comid\", \"id\""};
+  return def;
+}
+
+const TableDef& VectorGraphTableDef() {
+  static const TableDef def{L"VectorGraph",
+                            L"id",
+                            {{L"id", ftInteger},
+                             {L"comtype", ftInteger},
+                             {L"name", ftString},
+                             {L"bz", ftString},
+                             {L"info", ftBlob},
+                             {L"data", ftBlob}},
+                            {},
+                            L"\"id\""};
+  return def;
+}
+
+const TableDef& ComponentQDDETableDef() {
+  static const TableDef def{L"ComponentQDDE",
+                            L"id",
+                            {{L"id", ftInteger},
+                             {L"comid", ftInteger},
+                             {L"mainmode", ftString},
+                             {L"code", ftString},
+                             {L"name", ftString},
+                             {L"unit", ftString}},
+                            {L"CREATE INDEX IF NOT EXISTS \"ComponentQDDE_comid\" ON \"ComponentQDDE\" (\"comid\")"},
+                            L"\"comid\", \"id\""};
+  return def;
+}
+
 bool EnsureComponentToolTables(CSqliteDataBase& db, CString& error) {
-  for (const TableDef* t : {&SwlResultTableDef(), &LiangBanZsTableDef()}) {
+  for (const TableDef* t : {&SwlResultTableDef(), &LiangBanZsTableDef(), &ComVectorParmsTableDef(),
+                            &VectorGraphTableDef(), &ComponentQDDETableDef()}) {
     if (qztables::TableExists(db, t->name)) continue;
     if (!qztables::CreateTable(db, *t)) {
       error.Format(L"无法创建数据表 %s: %s", t->name, db.GetLastError());

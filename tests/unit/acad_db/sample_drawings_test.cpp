@@ -32,7 +32,7 @@ std::map<int, AcDbObjectId> Components(AcDbDatabase& db) {
 }  // namespace
 
 TEST(SampleDrawings, EachFloorHoldsItsRoster) {
-  const std::map<int, std::size_t> expected{{1, 8}, {2, 16}, {3, 13}};
+  const std::map<int, std::size_t> expected{{1, 8}, {2, 16}, {3, 16}};
   for (const auto& [floor, count] : expected) {
     AcDbDatabase db(false, true);
     ASSERT_EQ(db.readDwgFile(FloorFile(floor).c_str()), Acad::eOk) << db.lastFilerMessage();

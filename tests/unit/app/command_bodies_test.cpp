@@ -81,7 +81,6 @@ TEST_F(CommandBodiesTest, QzGjLxChangeSendsEmptycomThenRefreshAfterANonZeroEnd) 
   // The dialog (cancelled, end code IDCANCEL) shows inside the command; the
   // two texts run after it, EMPTYCOM first.
   EXPECT_EQ(Transcript(),
-            L"\n命令 QzGjLxChange 暂不可用，此功能尚未提供。"
             L"\n命令: EMPTYCOM\n未知命令\u201CEMPTYCOM\u201D。"
             L"\n命令: RefreshComType2\n未知命令\u201CREFRESHCOMTYPE2\u201D。");
 }
@@ -115,8 +114,7 @@ TEST_F(CommandBodiesTest, QzdeweihuOpensTheQuotaLibraryEditor) {
 
 TEST_F(CommandBodiesTest, TheRemainingCommandsHandOverToTheirSubsystems) {
   Load();
-  const wchar_t* commands[] = {L"GCL_LBZS",
-                               L"VIEW_REFERENCEGJ", L"DOCMD_PRIVATEATTRTZ", L"TOOL_CLOUDCHECK"};
+  const wchar_t* commands[] = {L"TOOL_CLOUDCHECK"};
   for (const wchar_t* name : commands) {
     qzplat::HostConsole::Instance().ClearTranscript();
     Run(name);
