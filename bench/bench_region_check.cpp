@@ -1,6 +1,8 @@
 // The region check's work database on a result table of 100,000 rows with
-// 1..20 handles a list, for picks of 10 and 1,000 handles. The reference
-// beside it is the statement that splits every list of the table first.
+// 1..20 handles a list, for picks of 10 and 1,000 handles, its handle index
+// up to date. The reference beside it is the statement that splits every
+// list of the table first. BM_BuildHandleIndex is the one-time split of the
+// whole table into the index (a project whose rows predate the index).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -10,6 +12,7 @@
 
 #include "suite/qztables/CSqliteDBStmt.h"
 #include "suite/qztables/CSqliteDataBase.h"
+#include "suite/qzprojdb/CResultHandleIndex.h"
 #include "tools/QuantityCheckDb.h"
 
 namespace fs = std::filesystem;
@@ -30,13 +33,15 @@ struct Fixture {
     t.Exec(L"CREATE TABLE IF NOT EXISTS ReportInfo(name TEXT)");
     CSqliteDataBase p;
     p.Open(paths.project);
-    p.Exec(L"DROP TABLE IF EXISTS result; DROP TABLE IF EXISTS swlresult;"
-           L"CREATE TABLE result(id INTEGER, cadhandle TEXT, fjhandle TEXT);"
-           L"CREATE TABLE swlresult(id INTEGER, cadhandle TEXT, fjhandle TEXT);");
+    p.Exec(L"DROP TABLE IF EXISTS Result; DROP TABLE IF EXISTS swlresult; DROP TABLE IF EXISTS Components;"
+           L"CREATE TABLE Components(id INTEGER PRIMARY KEY, floorid INTEGER);"
+           L"CREATE TABLE Result(id INTEGER PRIMARY KEY, comid INTEGER, floorid INTEGER, cadhandle TEXT);"
+           L"CREATE TABLE swlresult(id INTEGER PRIMARY KEY, comid INTEGER, floorid INTEGER, cadhandle TEXT,"
+           L" fjhandle TEXT);");
     std::mt19937 rng(7);
     p.BeginTransaction();
     CSqliteDBStmt ins(p);
-    ins.Prepare(L"INSERT INTO result VALUES(?1, ?2, '')");
+    ins.Prepare(L"INSERT INTO Result VALUES(?1, ?1 % 5000, 3, ?2)");
     for (int row = 1; row <= 100000; ++row) {
       const int n = 1 + static_cast<int>(rng() % 20);
       CString list;
@@ -51,6 +56,9 @@ struct Fixture {
       ins.Reset();
     }
     p.Commit();
+    CString error;
+    qzsuite::projdb::EnsureResultHandleIndex(p, L"main", error);
+    qzsuite::projdb::CatchUpResultHandleIndex(p, L"main", error);
   }
   ~Fixture() { fs::remove_all(dir); }
 };
@@ -98,7 +106,7 @@ void BM_SplitWholeTable(benchmark::State& state) {
     }
     db.Exec(L"CREATE TABLE choosed_sl(floorid,comtype,comname,handle)");
     db.Exec(L"WITH RECURSIVE splithandle(handle,lefthandle,fullhandle,level) AS ("
-            L"SELECT cadhandle,cadhandle,cadhandle,0 FROM P.result GROUP BY cadhandle UNION ALL "
+            L"SELECT cadhandle,cadhandle,cadhandle,0 FROM P.Result GROUP BY cadhandle UNION ALL "
             L"SELECT CASE WHEN instr(lefthandle,'|') <> 0 THEN substr(lefthandle,1,instr(lefthandle,'|')-1) "
             L"ELSE lefthandle END, CASE WHEN instr(lefthandle,'|') <> 0 THEN substr(lefthandle,instr(lefthandle,'|')+1) "
             L"ELSE '' END, fullhandle,level+1 FROM splithandle WHERE length(lefthandle) <> 0) "
@@ -108,5 +116,22 @@ void BM_SplitWholeTable(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SplitWholeTable)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The index built over the whole table once.
+void BM_BuildHandleIndex(benchmark::State& state) {
+  Fixture& f = Shared();
+  for (auto _ : state) {
+    CSqliteDataBase db;
+    db.Open(CString(f.dir.string() + "/project.qzdb"), false);
+    CString error;
+    db.BeginTransaction();
+    db.Exec(L"DROP TABLE ResultHandleIndex");
+    if (!qzsuite::projdb::EnsureResultHandleIndex(db, L"main", error) ||
+        !qzsuite::projdb::CatchUpResultHandleIndex(db, L"main", error))
+      state.SkipWithError(error.ToUtf8().c_str());
+    db.Rollback();
+  }
+}
+BENCHMARK(BM_BuildHandleIndex)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -20,10 +20,17 @@ namespace {
 
 void Print(const std::wstring& text) { qzplat::HostConsole::Instance().Print(L"\n" + text); }
 
+std::wstring Number(double v) {
+  CString text;
+  text.Format(L"%g", v);
+  return text.str();
+}
+
 std::wstring Describe(const CQzAcEntity& e) {
   return std::wstring(e.isA()->name()) + L" comid=" + std::to_wstring(e.GetComId()) +
          L" type=" + std::to_wstring(e.GetComType()) + L" name=\"" + e.GetName().str() + L"\" layer=" +
-         e.layer() + L" level=" + std::to_wstring(e.GetLevel()) + L" color=" + std::to_wstring(e.colorIndex());
+         e.layer() + L" level=" + std::to_wstring(e.GetLevel()) + L" color=" + std::to_wstring(e.colorIndex()) +
+         L" bg=" + Number(e.GetDiBG()) + L".." + Number(e.GetDingBG());
 }
 
 void List(const std::vector<std::wstring>& handles) {

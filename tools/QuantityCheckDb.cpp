@@ -10,6 +10,7 @@
 #include "suite/qzlogic/CGjSelBase.h"
 #include "suite/qzlogic/SLPubFun.h"
 #include "suite/qzprojdata/messagebox/UIFunction_MessageBox.h"
+#include "suite/qzprojdb/CResultHandleIndex.h"
 #include "suite/qzprojdb/CSLComponentManager.h"
 #include "suite/qzquantui/uifunction/SL_UIFunction.h"
 #include "suite/qzshared/paths/qzmfc_paths.h"
@@ -18,72 +19,58 @@
 
 namespace {
 
-// Splits every handle list of a result table that holds a picked handle and
-// keeps, per picked component, each full list that holds its handle. A list
-// counts for the picks of its own floor only (the row's floorid, else its
-// component's floor): handles are numbered per floor drawing. Names are
-// qualified so that a template's own tables of the same names cannot take
-// part. columns: the table's handle-list columns.
-CString SplitStatement(const CString& table, const std::vector<CString>& columns, const wchar_t* into) {
-  CString lists;
-  for (const CString& column : columns) {
-    CString one;
-    one.Format(
-        L"\t\t\tSELECT R.%s,COALESCE(NULLIF(R.floorid,0),(SELECT K.floorid FROM P.Components AS K WHERE K.id = R.comid))\n"
-        L"\t\t\tFROM P.\"%s\" AS R WHERE length(R.%s) > 0 AND EXISTS\n"
-        L"\t\t\t\t(SELECT 1 FROM picked WHERE instr('|' || R.%s || '|', '|' || picked.handle || '|') > 0)\n",
-        column.GetString(), table.GetString(), column.GetString(), column.GetString());
-    if (!lists.IsEmpty()) lists += L"\t\t\tUNION\n";
-    lists += one;
-  }
-  CString sql;
-  sql.Format(
-      L"WITH RECURSIVE\n"
-      L"\t\tpicked(handle) AS (SELECT DISTINCT handle FROM QC.choosed),\n"
-      L"\t\tlists(list,floor) AS (\n%s\t\t),\n"
-      L"\t\tsplithandle(handle,lefthandle,fullhandle,floor,level) AS (\n"
-      L"\t\t\tSELECT list,list,list,floor,0 FROM lists\n"
-      L"\t\t\tUNION ALL\n"
-      L"\t\t\tSELECT CASE WHEN instr(lefthandle,'|') <> 0 THEN substr(lefthandle,1,instr(lefthandle,'|')-1)\n"
-      L"\t\t\t\tELSE lefthandle END,\n"
-      L"\t\t\t\tCASE WHEN instr(lefthandle,'|') <> 0 THEN substr(lefthandle,instr(lefthandle,'|')+1)\n"
-      L"\t\t\t\tELSE '' END,\n"
-      L"\t\t\t\tfullhandle,floor,level+1\n"
-      L"\t\t\tFROM splithandle WHERE length(lefthandle) <> 0)\n"
-      L"INSERT INTO QC.%s\n"
-      L"\tSELECT C.floorid,C.comtype,C.comname,S.fullhandle\n"
-      L"\tFROM QC.choosed AS C\n"
-      L"\tJOIN splithandle AS S ON C.handle = S.handle AND (S.floor IS NULL OR S.floor = C.floorid)\n"
-      L"\tWHERE S.level > 0\n"
-      L"\tGROUP BY C.floorid,C.comtype,C.comname,S.fullhandle",
-      lists.GetString(), into);
-  return sql;
+// True when the table of the project has the column.
+bool HasColumn(CSqliteDataBase& db, const CString& table, const wchar_t* column, bool& has) {
+  has = false;
+  CSqliteDBStmt info(db);
+  if (!info.Prepare(L"SELECT 1 FROM pragma_table_info(?1, 'P') WHERE name = ?2 COLLATE NOCASE") ||
+      !info.Bind_Text(1, table) || !info.Bind_Text(2, column))
+    return false;
+  const auto step = info.Step();
+  has = step == CSqliteDBStmt::eRow;
+  return step != CSqliteDBStmt::eError;
 }
 
-// The handle-list columns (cadhandle, fjhandle) that the project's table
-// has, and its name as stored; false on a failed query, empty when the
-// table is absent or has none.
-bool ListColumns(CSqliteDataBase& db, const wchar_t* table, CString& stored, std::vector<CString>& columns) {
-  CSqliteDBStmt st(db);
-  if (!st.Prepare(L"SELECT name FROM P.sqlite_master WHERE type='table' AND name = ?1 COLLATE NOCASE") ||
-      !st.Bind_Text(1, table))
-    return false;
-  const auto found = st.Step();
-  if (found == CSqliteDBStmt::eDone) return true;
-  if (found != CSqliteDBStmt::eRow) return false;
-  stored = st.GetText(0);
-  CSqliteDBStmt info(db);
-  if (!info.Prepare(L"SELECT name FROM pragma_table_info(?1,'P')") || !info.Bind_Text(1, stored)) return false;
-  bool hasFloor = false, hasComId = false;
-  for (auto step = info.Step(); step != CSqliteDBStmt::eDone; step = info.Step()) {
-    if (step != CSqliteDBStmt::eRow) return false;
-    const CString name = info.GetText(0);
-    if (name.CompareNoCase(L"cadhandle") == 0 || name.CompareNoCase(L"fjhandle") == 0) columns.push_back(name);
-    hasFloor = hasFloor || name.CompareNoCase(L"floorid") == 0;
-    hasComId = hasComId || name.CompareNoCase(L"comid") == 0;
+// Per picked component, each full handle list of the result table that
+// holds its handle, found through the handle index (the cost follows the
+// picks, not the table). A list counts for the picks of its own floor only
+// (the row's floorid, else its component's floor): handles are numbered per
+// floor drawing. Every name is qualified, so a template's own tables of the
+// same names cannot take part.
+bool InsertLists(CSqliteDataBase& db, int src, const wchar_t* table, const wchar_t* into, CString& why) {
+  CString stored;
+  std::vector<CString> columns;
+  if (!qzsuite::projdb::HandleListColumns(db, L"P", table, stored, columns, why)) return false;
+  if (stored.IsEmpty() || columns.empty()) return true;
+  CString list = L"CASE I.col";
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    if (columns[c].IsEmpty()) continue;
+    CString when;
+    when.Format(L" WHEN %d THEN CAST(R.\"%s\" AS TEXT)", static_cast<int>(c), columns[c]);
+    list += when;
   }
-  if (!hasFloor || !hasComId) {
-    db.SetLastError(L"结果表 " + stored + L" 缺少 floorid 或 comid 字段");
+  list += L" END";
+  bool floorId = false, comId = false, components = false;
+  if (!HasColumn(db, stored, L"floorid", floorId) || !HasColumn(db, stored, L"comid", comId) ||
+      !HasColumn(db, L"Components", L"floorid", components)) {
+    why = db.GetLastError();
+    return false;
+  }
+  CString floor = floorId ? L"NULLIF(R.floorid, 0)" : L"NULL";
+  if (comId && components) floor = L"COALESCE(" + floor + L", (SELECT K.floorid FROM P.Components AS K WHERE K.id = R.comid))";
+  CString sql;
+  sql.Format(L"INSERT INTO QC.%s(floorid, comtype, comname, handle) "
+             L"SELECT C.floorid, C.comtype, C.comname, %s AS list "
+             // CROSS JOIN keeps the picks the outer loop: each pick is one
+             // look-up of the handle index, whatever the size of the table.
+             L"FROM QC.choosed AS C "
+             L"CROSS JOIN P.ResultHandleIndex AS I ON I.src = %d AND I.handle = C.handle "
+             L"CROSS JOIN P.\"%s\" AS R ON R.id = I.ref "
+             L"WHERE coalesce(%s, C.floorid) = C.floorid "
+             L"GROUP BY C.floorid, C.comtype, C.comname, list",
+             into, list, src, stored, floor);
+  if (!db.Exec(sql)) {
+    why = db.GetLastError();
     return false;
   }
   return true;
@@ -141,15 +128,25 @@ bool WriteQuantityCheckDb(const QuantityCheckPaths& paths, const std::vector<Qua
         return fail(L"写入 choosed");
     }
   }
-  // Tables of the project that lack the result tables read as empty.
-  for (const auto& [table, into] : {std::pair{L"Result", L"choosed_sl"}, std::pair{L"swlresult", L"choosed_swl"}}) {
+  // The handle index of the result tables is brought up to date in the
+  // same transaction; tables the project lacks read as empty.
+  CString why;
+  if (!qzsuite::projdb::EnsureResultHandleIndex(db, L"P", why) ||
+      !qzsuite::projdb::CatchUpResultHandleIndex(db, L"P", why)) {
+    db.SetLastError(why);
+    return fail(L"结果表的句柄索引");
+  }
+  int count = 0;
+  const qzsuite::projdb::ResultHandleSource* sources = qzsuite::projdb::ResultHandleSources(count);
+  const wchar_t* targets[] = {L"choosed_sl", L"choosed_swl"};
+  for (int i = 0; i < count && i < 2; ++i) {
     CString create;
-    create.Format(L"CREATE TABLE QC.%s(floorid INTEGER,comtype INTEGER,comname TEXT,handle TEXT)", into);
-    if (!st.Exec(create)) return fail(into);
-    CString stored;
-    std::vector<CString> columns;
-    if (!ListColumns(db, table, stored, columns)) return fail(into);
-    if (!columns.empty() && !st.Exec(SplitStatement(stored, columns, into))) return fail(into);
+    create.Format(L"CREATE TABLE QC.%s(floorid INTEGER,comtype INTEGER,comname TEXT,handle TEXT)", targets[i]);
+    if (!st.Exec(create)) return fail(targets[i]);
+    if (!InsertLists(db, sources[i].src, sources[i].table, targets[i], why)) {
+      db.SetLastError(why);
+      return fail(targets[i]);
+    }
   }
   if (!st.Commit()) return fail(L"提交");
   st.Detach(L"P");

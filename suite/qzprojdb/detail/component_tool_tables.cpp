@@ -1,6 +1,8 @@
 #include "suite/qzprojdb/detail/component_tool_tables.h"
 
 #include "suite/qzprojdb/CProject_LiangBanZsTable.h"
+#include "suite/qzprojdb/CResultHandleIndex.h"
+#include "suite/qztables/CSqliteDBStmt.h"
 
 namespace qzsuite::projdb {
 
@@ -81,6 +83,15 @@ const TableDef& ComponentQDDETableDef() {
 }
 
 bool EnsureComponentToolTables(CSqliteDataBase& db, CString& error) {
+  {
+    // Everything in place already (the usual case): one look.
+    CSqliteDBStmt st(db);
+    if (st.Prepare(L"SELECT count(*) FROM main.sqlite_master WHERE name IN ('swlresult', 'LiangBanZs', "
+                   L"'ComVectorParms', 'VectorGraph', 'ComponentQDDE', 'ResultHandleIndex', 'ResultHandleQueue', "
+                   L"'ResultHandle_del_0', 'ResultHandle_del_1')") &&
+        st.Step() == CSqliteDBStmt::eRow && st.GetInt(0) == 9)
+      return true;
+  }
   for (const TableDef* t : {&SwlResultTableDef(), &LiangBanZsTableDef(), &ComVectorParmsTableDef(),
                             &VectorGraphTableDef(), &ComponentQDDETableDef()}) {
     if (qztables::TableExists(db, t->name)) continue;
@@ -88,6 +99,11 @@ bool EnsureComponentToolTables(CSqliteDataBase& db, CString& error) {
       error.Format(L"无法创建数据表 %s: %s", t->name, db.GetLastError());
       return false;
     }
+  }
+  CString why;
+  if (!EnsureResultHandleIndex(db, L"main", why)) {
+    error = L"无法建立结果表的句柄索引: " + why;
+    return false;
   }
   return true;
 }
