@@ -82,6 +82,26 @@ TEST_F(QuantityCheckDbTest, EachFullListHoldingAPickedHandleOnce) {
   EXPECT_TRUE(qztables::TableExists(db, L"ReportInfo"));
 }
 
+TEST_F(QuantityCheckDbTest, TheHandleIndexFollowsTheResultRowsWrittenAfterACheck) {
+  CString message;
+  ASSERT_TRUE(WriteQuantityCheckDb(paths_, {{3, 101, L"KL1", L"2B"}}, message)) << message.ToUtf8();
+  // The check left its index and triggers in the project: later writes are
+  // queued and the next check sees them.
+  MakeDb(paths_.project, L"INSERT INTO Result VALUES(7,10,3,'9A|2B','');"
+                         L"UPDATE Result SET cadhandle = '1A|3C' WHERE id = 1;"
+                         L"DELETE FROM Result WHERE id = 3;"
+                         L"UPDATE swlresult SET fjhandle = '2B' WHERE id = 2;");
+  ASSERT_TRUE(WriteQuantityCheckDb(paths_, {{3, 101, L"KL1", L"2B"}}, message)) << message.ToUtf8();
+  EXPECT_EQ(Read(L"choosed_sl"), (Rows{"3|101|KL1|2B", "3|101|KL1|9A|2B"}));
+  EXPECT_EQ(Read(L"choosed_swl"), (Rows{"3|101|KL1|2B", "3|101|KL1|3C|2B"}));
+  CSqliteDataBase db;
+  ASSERT_TRUE(db.Open(paths_.project, false));
+  CSqliteDBStmt st(db);
+  ASSERT_TRUE(st.Prepare(L"SELECT count(*) FROM ResultHandleQueue"));
+  ASSERT_EQ(st.Step(), CSqliteDBStmt::eRow);
+  EXPECT_EQ(st.GetInt(0), 0) << "the queue is caught up";
+}
+
 TEST_F(QuantityCheckDbTest, TemplateTablesOfTheSameNamesCannotTakeOver) {
   fs::remove(fs::path(paths_.templ.ToUtf8()));
   MakeDb(paths_.templ, L"CREATE TABLE Result(id INTEGER, comid INTEGER, floorid INTEGER, cadhandle TEXT, fjhandle TEXT);"
