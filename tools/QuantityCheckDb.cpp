@@ -8,6 +8,7 @@
 #include "suite/qzarxcore/QzFunCad.h"
 #include "suite/qzlibdata/connect/CConnectManager.h"
 #include "suite/qzlogic/CGjSelBase.h"
+#include "suite/qzlogic/CWallDeNameShow.h"
 #include "suite/qzlogic/SLPubFun.h"
 #include "suite/qzprojdata/messagebox/UIFunction_MessageBox.h"
 #include "suite/qzprojdb/CResultHandleIndex.h"
@@ -155,6 +156,7 @@ bool WriteQuantityCheckDb(const QuantityCheckPaths& paths, const std::vector<Qua
 }
 
 void BuildQuantityCheckDb() {
+  [[maybe_unused]] CWallDeNameShow names;
   CGjOpList ops;
   if (CRegisterForCmd::GetAllSingleForCmd(ops) != 1) return;
   CGjSelBase sel;
