@@ -19,7 +19,7 @@
 #include "suite/qzentities/Qzentities.h"
 #include "suite/qzprojdata/CProject_FloorTable.h"
 #include "suite/qzprojdb/CAccessProject_ComParmsSet_ComIdTable.h"
-#include "suite/qzprojdb/CAccessProject_ComVectorParmsTable.h"
+#include "suite/qzprojdb/CAccessProject_ComponentExtraTables.h"
 #include "suite/qzprojdb/CAccessProject_ComponentsTable.h"
 #include "suite/qzprojdb/CAccessProject_FloorTable.h"
 #include "suite/qzprojdb/CSLComponentManager.h"
@@ -87,7 +87,7 @@ struct Project {
     auto comSet = coms.GetEmptyDataSet();
     CAccessProject_ComParmsSet_ComIdTable parmsTable;
     auto parmSet = parmsTable.GetEmptyDataSet();
-    CAccessProject_ComVectorParmsTable vectors;
+    CAccessProject_VectorParmsTable vectors;
     auto vectorSet = vectors.GetEmptyDataSet();
     using C = CProject_ComponentsTable::CFieldInfo;
     using P = CProject_ComParmsSet_ComIdTable::CFieldInfo;

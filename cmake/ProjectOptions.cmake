@@ -7,9 +7,17 @@ function(qz_project_target target)
      AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE -Wno-restrict)
   endif()
-  # A shared library or module names every library it uses.
+  # The g++ builds hold the warnings gate; the clang fuzz build reports
+  # clang's own warnings without failing on them.
+  if(QZ_BUILD_FUZZ)
+    target_compile_options(${target} PRIVATE -Wno-error)
+  endif()
+  # A shared library or module names every library it uses. (Clang's
+  # sanitizer runtimes are linked into the executable only, so a sanitized
+  # clang build leaves their symbols to it.)
   get_target_property(type ${target} TYPE)
-  if(type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "MODULE_LIBRARY")
+  if((type STREQUAL "SHARED_LIBRARY" OR type STREQUAL "MODULE_LIBRARY")
+     AND NOT (QZ_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang"))
     target_link_options(${target} PRIVATE -Wl,--no-undefined)
   endif()
 endfunction()
@@ -53,6 +61,15 @@ if(QZ_SANITIZE)
   string(REPLACE ";" "," _qz_san "${QZ_SANITIZE}")
   add_compile_options(-fsanitize=${_qz_san} -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${_qz_san})
+endif()
+
+# The fuzz build instruments every target for libFuzzer's coverage; only the
+# fuzz programs link the fuzzer's own main.
+if(QZ_BUILD_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "QZ_BUILD_FUZZ needs clang (use the fuzz preset)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 # A folder of the module: its .cpp files join the module's library. The one

@@ -1,4 +1,6 @@
 #include "common/CompLogic.h"
+#include <vector>
+#include <algorithm>
 
 #include <memory>
 
@@ -14,9 +16,9 @@
 #include "suite/qzprojdb/CSLComponentManager.h"
 
 CCompLogic* CCompLogic::Instance() {
-  // Held for the life of the process, as the block tools expect.
-  static CCompLogic* instance = new CCompLogic();
-  return instance;
+  // Lives as long as the module: it goes only when the module is unloaded.
+  static CCompLogic instance;
+  return &instance;
 }
 
 int CCompLogic::CollectComEntIds(AcDbDatabase* db, AcDbObjectIdArray& ids) {
@@ -58,10 +60,18 @@ int CCompLogic::GetVertexCent(AcDbObjectId id, AcGePoint3d& centre) {
 }
 
 void CCompLogic::GetDoorWindowIds(AcDbObjectIdArray& ids) {
-  for (int type = 601; type <= 605; ++type) {
-    CArray<CDataTransportManager::PropertyBag> props;
-    CDataTransportManager::Instance()->SelectByComType(type, ids, props);
+  // One walk over the drawing instead of one per opening type; the ids come
+  // grouped by type (601 first) as a walk per type gives them.
+  AcDbObjectIdArray all;
+  SLPubFun::GetObjsOfKey(nullptr, CQzAcEntity::desc(), all);
+  std::vector<std::pair<int, AcDbObjectId>> openings;
+  for (const AcDbObjectId& id : all) {
+    const int type = SLPubFun::GetComTypeOfObj(id);
+    if (type >= 601 && type <= 605) openings.emplace_back(type, id);
   }
+  std::stable_sort(openings.begin(), openings.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& opening : openings) ids.append(opening.second);
 }
 
 namespace {

@@ -8,7 +8,7 @@
 
 class CCompLogic {
  public:
-  // The one instance, made on first use; it lives until the process ends.
+  // The one instance, made on first use; it lives until the module is unloaded.
   static CCompLogic* Instance();
   virtual ~CCompLogic() = default;
 

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <sstream>
 
-#include "host/line_command.h"
 #include "platform/acad/ed/command_line.h"
 #include "platform/acad/ed/command_stack.h"
 #include "platform/acad/host_console.h"
@@ -40,7 +39,6 @@ void AddBuiltinCommands(const std::wstring& moduleDir, bool& quit) {
   line.AddBuiltIn(L"HOSTUNLOAD", [moduleDir](const std::vector<std::wstring>& args) {
     acrxDynamicLinker->unloadModule(ModulePath(moduleDir, args).c_str(), true);
   });
-  line.AddBuiltIn(L"LINE", RunLineCommand);
   // A module may refuse the quit (the user chose to stay with unsaved edits).
   line.AddBuiltIn(L"QUIT", [&quit](const std::vector<std::wstring>&) { quit = acrxDynamicLinker->sendQuitMessage(); });
 }

@@ -3,7 +3,6 @@
 //                       "<name> <group> 0x<flags>", in registration order
 //   HOSTLOAD [FILE]     loads a module (default: qzeditother.arx beside the host)
 //   HOSTUNLOAD [FILE]   unloads it: the module gets its unload message
-//   LINE [POINT ...]    lines into the current drawing (host/line_command.h)
 //   QUIT                ends the session
 #pragma once
 #include <string>

@@ -1,10 +1,10 @@
-// Host commands on the current drawing, for scripts that check what the
-// module left in it:
-//   HOSTSAVE             saves the current drawing over its file;
-//   HOSTREOPEN           closes the current drawing and opens its file again;
-//   HOSTLIST [handles]   prints the component entities of model space (all,
-//                        or those of the handles given), one line each, and
-//                        the copies a reference container holds.
+// The host's drawing commands, so that a script can draw what the module
+// measures and show what it measured:
+//   LINE [POINT ...]     lines (host/line_command.h)
+//   CIRCLE, ARC          a circle by centre and radius, an arc by three points (host/circle_command.h)
+//   PLINE                a polyline with bulges, open or closed (host/pline_command.h)
+//   LIST                 the picked entities: handle, class, layer, geometry, component (host/list_command.h)
+// Each command that draws prints the handle of what it made.
 #pragma once
 
 namespace qzhost {

@@ -1,20 +1,27 @@
-#include "suite/qzprojdb/CSLComponentManager.h"
 #include "host/host_session.h"
+
+#include "suite/qzprojdb/CSLComponentManager.h"
 
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "host/builtin_commands.h"
-#include "host/plan_command.h"
-#include "platform/mfc/host_frame.h"
-#include "host/test_dialog_command.h"
+#include "host/add_qd_command.h"
 #include "host/clipboard_command.h"
-#include "host/region_check_command.h"
-#include "host/drawing_commands.h"
+#include "host/command_prompt.h"
+#include "host/floor_list_command.h"
 #include "host/current_drawing.h"
+#include "host/drawing_commands.h"
+#include "host/drawing_file_commands.h"
+#include "host/other_module_commands.h"
+#include "host/plan_command.h"
+#include "host/region_check_command.h"
+#include "host/test_dialog_command.h"
+#include "host/view_commands.h"
 #include "host/host_paths.h"
 #include "host/host_ui_driver.h"
 #include "host/line_input.h"
@@ -23,6 +30,7 @@
 #include "platform/acad/host_console.h"
 #include "platform/acad/rx/dynamic_linker.h"
 #include "platform/afx_module/ole_init.h"
+#include "platform/mfc/host_frame.h"
 #include "platform/text/encoding.h"
 #include "platform/thread/ui_thread.h"
 #include "suite/qzcomps/CQZUI_Context.h"
@@ -55,8 +63,20 @@ void OpenProjectAndDrawing(const HostPaths& paths, std::optional<int> floor) {
     console.Print(L"\n无法打开工程: " + error.str());
     return;
   }
+  // A damaged project opens read-only; say so before anything else. The
+  // transcript names files relative to the project folder.
+  CString warning = qzsuite::ProjectOpenWarning();
+  warning.Replace(qzsuite::ProjectDirectory() + L"/", L"");
+  if (!warning.IsEmpty()) console.Print(L"\n" + warning.str());
   if (floor) CSLComponentManager::Instance()->SetCurFloorID(*floor);
   OpenCurrentFloorDrawing();
+}
+
+// Shown to a user at a terminal; a script's transcript starts with its first line.
+void PrintBanner(const HostPaths& paths) {
+  qzplat::HostConsole::Instance().Print(
+      L"\nqzhost: 其他项目模块 qzeditother.arx 的宿主。工程: " + paths.project +
+      L"\n输入 HOSTCOMMANDS 列出命令，QUIT 退出；用 ^C 取消提示。脚本与对话框的写法见 docs/host-scripts.md 和 docs/ui-driver.md。");
 }
 
 }  // namespace
@@ -86,13 +106,19 @@ int RunHost(const HostOptions& options) {
 
   bool quit = false;
   AddBuiltinCommands(paths.programDir, quit);
+  AddDrawingCommands();
   AddPlanCommand();
+  AddViewCommands();
   AddTestDialogCommand(paths.programDir);
   AddClipboardCommand();
   AddRegionCheckCommand(!options.noExcel);
-  AddDrawingCommands();
+  AddAddQdCommand();
+  AddOtherModuleCommands();
+  AddFloorListCommand();  // the floor copy's checks
+  AddDrawingFileCommands();
   const std::wstring module = (std::filesystem::path(paths.programDir) / kModuleFileName).wstring();
   acrxDynamicLinker->loadModule(module.c_str(), false);
+  if (console.Input() && !console.Input()->IsScript()) PrintBanner(paths);
 
   auto& commandLine = qzplat::CommandLine::Instance();
   while (!quit) {
@@ -101,11 +127,11 @@ int RunHost(const HostOptions& options) {
     if (quit) break;
     const auto line = console.Prompt(qzplat::kCommandPrompt);
     if (!line) break;
-    if (driver.HandleCommandLine(*line)) continue;
-    commandLine.Execute(*line);
+    RunPromptLine(*line, driver);
   }
 
   acrxDynamicLinker->unloadAll();
+  RemoveViewRecording();
   CloseCurrentDrawing();
   qzsuite::CloseProject();
   console.EndLine();

@@ -7,7 +7,9 @@
 
 namespace qzhost {
 
-// The exit code: 0, or 2 when the script cannot be read.
+// The exit code: 0, or 2 when the script cannot be read. When the input ends
+// while a question waits, the host stops at once with kExitUnanswered (3,
+// host/message_box_prompt.h) and this does not return.
 int RunHost(const HostOptions& options);
 
 }  // namespace qzhost

@@ -1,65 +1,33 @@
 #include "host/host_ui_driver.h"
 
-#include <sstream>
-
-#include "host/message_box_buttons.h"
-#include "platform/acad/ed/input_parse.h"
+#include "host/message_box_prompt.h"
 #include "platform/acad/host_console.h"
-#include "platform/text/crt.h"
 
 namespace qzhost {
-namespace {
 
-constexpr const wchar_t* kTag = L"\n[msgbox] ";
-
-std::wstring Hex(UINT v) {
-  std::wostringstream out;
-  out << L"0x" << std::hex << v;
-  return out.str();
-}
-
-}  // namespace
-
-HostUiDriver::HostUiDriver(std::unique_ptr<qzplat::IUiDriver> windows) : windows_(std::move(windows)) {}
-
-std::optional<std::wstring> HostUiDriver::AnswerWord(const std::wstring& line) {
-  std::wistringstream in(qzplat::TrimAnswer(line));
-  std::wstring keyword, word, extra;
-  if (!(in >> keyword) || _wcsicmp(keyword.c_str(), L"msgbox") != 0) return std::nullopt;
-  if (!(in >> word) || (in >> extra)) return std::wstring();  // a malformed answer line
-  return word;
+HostUiDriver::HostUiDriver(std::unique_ptr<qzplat::IUiDriver> windows, Unanswered unanswered)
+    : windows_(std::move(windows)), unanswered_(std::move(unanswered)) {
+  if (!unanswered_) unanswered_ = [](const std::wstring& text, UINT flags) { StopForUnansweredQuestion(text, flags); };
 }
 
 int HostUiDriver::MessageBox(const std::wstring& text, const std::wstring& caption, UINT flags) {
   auto& console = qzplat::HostConsole::Instance();
-  console.Print(kTag + (L"caption=\"" + caption + L"\" flags=" + Hex(flags)));
-  std::wistringstream lines(text);
-  std::wstring line;
-  while (std::getline(lines, line)) console.Print(kTag + line);
-
-  int answer = DefaultButtonOf(flags);
-  std::optional<std::wstring> word;
+  MessageBoxIo io;
+  io.print = [&console](const std::wstring& s) { console.Print(s); };
+  io.unanswered = unanswered_;
   qzplat::IInputSource* input = console.Input();
-  if (input && input->IsScript()) {
-    const auto next = input->Peek();
-    if (next && (word = AnswerWord(*next))) {
-      input->Next();
-    }
-  } else if (input) {
-    std::wstring offered;
-    for (const auto& b : ButtonsOf(flags)) offered += (offered.empty() ? L"" : L"/") + std::wstring(b.word);
-    const auto typed = console.Prompt(kTag + (L"回答 [" + offered + L"] <" + ButtonWord(answer) + L">: "));
-    if (typed && !qzplat::TrimAnswer(*typed).empty()) word = qzplat::TrimAnswer(*typed);
+  if (!input || input->IsScript()) {
+    // A script's answer line is not echoed: the transcript shows the answer taken.
+    io.form = qzplat::AnswerForm::Script;
+    io.read = [input](const std::wstring&) -> std::optional<std::wstring> {
+      if (!input) return std::nullopt;
+      return input->Next();
+    };
+  } else {
+    io.form = qzplat::AnswerForm::Typed;
+    io.read = [&console](const std::wstring& prompt) { return console.Prompt(prompt); };
   }
-  if (word) {
-    if (const auto chosen = ButtonForWord(flags, *word)) {
-      answer = *chosen;
-    } else {
-      console.Print(kTag + (L"\"" + *word + L"\" 不是此消息框的按钮，取默认按钮。"));
-    }
-  }
-  console.Print(kTag + (L"answer=" + std::wstring(ButtonWord(answer))));
-  return answer;
+  return AskMessageBox(io, text, caption, flags);
 }
 
 bool HostUiDriver::RunModal(CWnd& dialog) {

@@ -1,13 +1,15 @@
-// The host's one UI driver. Message boxes go into the transcript with their
-// caption, style, text and answer; a script answers one with a line
-// "msgbox <word>" right after the line that opened it, else the box takes
-// its default button; at a terminal the user is asked. Modal dialogs,
-// modeless windows and the lines addressed to them go to the window driver
-// when there is one (see window_driver_hook.h); without one a modal dialog
-// is cancelled with a note.
+// The host's one UI driver. Message boxes are asked on the command line
+// (host/message_box_prompt.h): a script answers one with a line
+// "msgbox <word>" right after the line that opened it, a user at a
+// terminal types the word (Enter takes the default shown); a line that is
+// no answer of the box is refused and the next one read, and the end of
+// the input leaves a question unanswered and stops the host. Modal
+// dialogs, modeless windows and the lines addressed to them go to the
+// window driver when there is one (see window_driver_hook.h); without one
+// a modal dialog is cancelled with a note.
 #pragma once
+#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/ui_driver/ui_driver.h"
@@ -16,8 +18,12 @@ namespace qzhost {
 
 class HostUiDriver final : public qzplat::IUiDriver {
  public:
-  // windows: the driver of the window part, or null.
-  explicit HostUiDriver(std::unique_ptr<qzplat::IUiDriver> windows);
+  using Unanswered = std::function<void(const std::wstring& text, UINT flags)>;
+
+  // windows: the driver of the window part, or null. unanswered: called when
+  // the input ends while a question waits (default: the host stops); it must
+  // not return.
+  explicit HostUiDriver(std::unique_ptr<qzplat::IUiDriver> windows, Unanswered unanswered = {});
 
   int MessageBox(const std::wstring& text, const std::wstring& caption, UINT flags) override;
   bool RunModal(CWnd& dialog) override;
@@ -26,9 +32,8 @@ class HostUiDriver final : public qzplat::IUiDriver {
   bool HandleCommandLine(const std::wstring& line) override;
 
  private:
-  // The word of a "msgbox <word>" line, or nothing when the line is none.
-  static std::optional<std::wstring> AnswerWord(const std::wstring& line);
   std::unique_ptr<qzplat::IUiDriver> windows_;
+  Unanswered unanswered_;
 };
 
 }  // namespace qzhost

@@ -2,11 +2,10 @@
 
 #include <memory>
 
+#include "host/drawing_append.h"
 #include "platform/acad/db/acdb.h"
-#include "platform/acad/docman/doc_manager.h"
 #include "platform/acad/ed/editor_input.h"
 #include "platform/acad/host_console.h"
-#include "suite/qzarxcore/CGUtilDb.h"
 
 namespace qzhost {
 namespace {
@@ -14,14 +13,7 @@ namespace {
 AcGePoint3d Point(const ads_point p) { return AcGePoint3d(p[0], p[1], p[2]); }
 
 bool AddLine(AcDbDatabase* db, const ads_point from, const ads_point to) {
-  AcDbObjectId id;
-  auto line = std::make_unique<AcDbLine>(Point(from), Point(to));
-  if (CGUtilDb::append(line.get(), id, db) == 1) {
-    line.release();  // the drawing owns it now
-    return true;
-  }
-  qzplat::HostConsole::Instance().Print(L"\n直线未能加入图纸。");
-  return false;
+  return AppendAndShowHandle(db, std::make_unique<AcDbLine>(Point(from), Point(to)), L"直线");
 }
 
 void DrawLines(AcDbDatabase* db) {
@@ -45,14 +37,11 @@ void DrawLines(AcDbDatabase* db) {
 }  // namespace
 
 void RunLineCommand(const std::vector<std::wstring>& args) {
+  AcDbDatabase* db = CurrentDrawingOrSay();
+  if (!db) return;
   auto& console = qzplat::HostConsole::Instance();
-  AcApDocument* doc = curDoc();
-  if (!doc || !doc->database()) {
-    console.Print(L"\n没有打开的图纸。");
-    return;
-  }
   console.FeedAhead(args);
-  DrawLines(doc->database());
+  DrawLines(db);
   console.DropFedAhead();
 }
 

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "host/message_box_prompt.h"
+#include "platform/ui/message_box_answers.h"
 #include "platform/acad/host_console.h"
 #include "platform/mfc/control_util.h"
 #include "platform/mfc/dialog.h"
 #include "platform/thread/ui_thread.h"
-#include "platform/ui/message_box_answers.h"
 #include "platform/ui/ui_lines.h"
 #include "platform/ui/ui_render.h"
 
@@ -18,9 +19,6 @@ std::wstring Trim(const std::wstring& s) {
   if (b == std::wstring::npos) return {};
   return s.substr(b, s.find_last_not_of(L" \t\r\n") - b + 1);
 }
-
-// Lines read for one question before the default answer is taken.
-constexpr int kMaxTries = 5;
 
 }  // namespace
 
@@ -39,34 +37,28 @@ TextWindowDriver::~TextWindowDriver() {
 
 void TextWindowDriver::Help() {
   print_(
-      L"\n[window] actions: click <id> | set <id> \"text\" | check <id> [0|1] | choose <id> <item> | "
-      L"select <id> <item> | expand <id> <item> | dblclick <id> [item] | rclick <id> [item] | "
-      L"<verb> <grid id> <row> <column> [text] | ok | cancel | close | key <key> | size <w> <h> | "
-      L"send <message> [wParam [lParam]] | show");
+      L"\n[window] 可用的动作: click <控件> | set <控件> \"文本\" | check <控件> [0|1] | choose <控件> <项> | "
+      L"select <控件> <项> | expand <控件> <项> | dblclick <控件> [项] | rclick <控件> [项] | "
+      L"<动作> <表格控件> <行> <列> [文本] | ok | cancel | close | key <键> | size <宽> <高> | "
+      L"send <消息> [wParam [lParam]] | show");
 }
 
 int TextWindowDriver::MessageBox(const std::wstring& text, const std::wstring& caption, UINT flags) {
-  print_(L"\n[msgbox] " + caption + L": " + text);
-  const int fallback = qzplat::DefaultMessageBoxAnswer(flags);
-  std::wstring offered;
-  for (int a : qzplat::MessageBoxAnswers(flags)) offered += (offered.empty() ? L"" : L"/") + qzplat::AnswerName(a);
-  for (int tries = 0; tries < kMaxTries; ++tries) {
-    const auto line = read_(L"\n[msgbox] " + offered + L" <" + qzplat::AnswerName(fallback) + L">: ");
-    if (!line || Trim(*line).empty()) return fallback;
-    const int answer = qzplat::ParseAnswer(Trim(*line));
-    if (qzplat::IsMessageBoxAnswer(flags, answer)) return answer;
-    print_(L"\n[msgbox] answer one of " + offered);
-  }
-  return fallback;
+  MessageBoxIo io;
+  io.read = read_;
+  io.print = print_;
+  io.form = qzplat::AnswerForm::Typed;
+  io.unanswered = [](const std::wstring& question, UINT boxFlags) { StopForUnansweredQuestion(question, boxFlags); };
+  return AskMessageBox(io, text, caption, flags);
 }
 
 bool TextWindowDriver::RunModal(CWnd& dialog) {
   const std::wstring name = qzplat::WindowName(dialog);
-  print_(L"\n[window] " + name + L" opened\n" + qzplat::RenderWindow(dialog));
+  print_(L"\n[window] " + name + L" 已打开\n" + qzplat::RenderWindow(dialog));
   while (dialog.ContinueModal()) {
     const auto line = read_(L"\n[" + name + L"]> ");
     if (!line) {
-      print_(L"\n[window] " + name + L": the input ended; the dialog is cancelled");
+      print_(L"\n[window] " + name + L": 输入已结束，对话框已取消");
       return false;
     }
     const std::wstring text = Trim(*line);
@@ -79,11 +71,15 @@ bool TextWindowDriver::RunModal(CWnd& dialog) {
       Help();
       continue;
     }
+    if (qzplat::IsMessageBoxAnswerLine(text)) {
+      print_(L"\n[window] 错误: 没有等待回答的消息框，\u201C" + text + L"\u201D未被采用");
+      continue;
+    }
     const qzplat::UiActionError error = qzplat::PerformUiLine(dialog, text);
-    if (!error.empty()) print_(L"\n[window] error: " + error);
+    if (!error.empty()) print_(L"\n[window] 错误: " + error);
     if (qzplat::UiThread::Instance().IsCurrent()) qzplat::UiThread::Instance().Pump();
   }
-  print_(L"\n[window] " + name + L" closed");
+  print_(L"\n[window] " + name + L" 已关闭");
   return true;
 }
 
@@ -91,14 +87,14 @@ void TextWindowDriver::WindowShown(CWnd& window) {
   if (std::find(windows_.begin(), windows_.end(), window.m_hWnd) == windows_.end()) windows_.push_back(window.m_hWnd);
   const std::wstring name = qzplat::WindowName(window);
   const std::wstring id = name.substr(name.find(L' ') + 1);
-  print_(L"\n[window] " + name + L" shown; act on it with \"@" + id + L" <action>\"\n" + qzplat::RenderWindow(window));
+  print_(L"\n[window] " + name + L" 已显示，用 \"@" + id + L" <动作>\" 操作它\n" + qzplat::RenderWindow(window));
 }
 
 void TextWindowDriver::WindowDestroyed(CWnd& window) {
   auto it = std::find(windows_.begin(), windows_.end(), window.m_hWnd);
   if (it == windows_.end()) return;
   windows_.erase(it);
-  print_(L"\n[window] " + qzplat::WindowName(window) + L" closed");
+  print_(L"\n[window] " + qzplat::WindowName(window) + L" 已关闭");
 }
 
 CWnd* TextWindowDriver::FindWindow(const std::wstring& id) const {
@@ -119,11 +115,11 @@ bool TextWindowDriver::HandleCommandLine(const std::wstring& line) {
   std::vector<bool> quoted;
   std::wstring error;
   if (!qzplat::SplitUiLineQuoted(text.substr(1), words, quoted, error)) {
-    print_(L"\n[window] error: " + error);
+    print_(L"\n[window] 错误: " + error);
     return true;
   }
   if (words.empty()) {
-    std::wstring list = L"\n[window] open windows:";
+    std::wstring list = L"\n[window] 打开的窗口:";
     for (HWND h : windows_)
       if (CWnd* w = CWnd::FromHandle(h))
         list += L"\n  " + qzplat::WindowName(*w) + L" " + qzplat::wm::Quote(qzplat::CallOnUiThread([&] {
@@ -136,7 +132,7 @@ bool TextWindowDriver::HandleCommandLine(const std::wstring& line) {
   }
   CWnd* window = FindWindow(words[0]);
   if (!window) {
-    print_(L"\n[window] error: no window " + words[0] + L" is open");
+    print_(L"\n[window] 错误: 没有打开的窗口 " + words[0]);
     return true;
   }
   words.erase(words.begin());
@@ -146,13 +142,13 @@ bool TextWindowDriver::HandleCommandLine(const std::wstring& line) {
     return true;
   }
   const qzplat::UiActionError failed = qzplat::PerformUiWords(*window, words, quoted);
-  if (!failed.empty()) print_(L"\n[window] error: " + failed);
+  if (!failed.empty()) print_(L"\n[window] 错误: " + failed);
   return true;
 }
 
 UINT TextWindowDriver::ChooseMenuItem(HMENU menu, CWnd*) {
   print_(L"\n[window] " + qzplat::RenderMenu(menu));
-  for (int tries = 0; tries < kMaxTries; ++tries) {
+  for (;;) {
     const auto line = read_(L"\n[menu]> ");
     if (!line) return 0;
     std::wstring text = Trim(*line);
@@ -170,9 +166,9 @@ UINT TextWindowDriver::ChooseMenuItem(HMENU menu, CWnd*) {
       }
     }
     if (picked && qzplat::IsChoosableMenuCommand(menu, picked)) return picked;
-    print_(picked ? L"\n[window] error: that item is greyed" : L"\n[window] error: the menu has no item " + qzplat::wm::Quote(text));
+    print_(picked ? L"\n[window] 错误: 该菜单项已变灰，不能选择"
+                  : L"\n[window] 错误: 菜单中没有 " + qzplat::wm::Quote(text) + L" 这一项");
   }
-  return 0;
 }
 
 }  // namespace qzhost

@@ -35,9 +35,24 @@ class CCheck {
   int GetWallDiBG(const AcDbObjectId& wall, double& start, double& end);
   int GetWallDingBG(const AcDbObjectId& wall, double& start, double& end);
 
-  // Rebar texts.
+  // Rebar layers and diameters.
+  void CheckBanJinLayer(ErrList& found);
+  void CheckFBanJinLayer(ErrList& found);
+  void CheckAdjustDiameter(ErrList& found);
+  void CheckWallAdjustDiameter(ErrList& found);
+  void CheckPoleAdjustDiameter(ErrList& found);
+  // A beam support entity that does not open is passed over; the others
+  // are still checked.
+  void CheckYwbzDiameter(ErrList& found);
+  // reported: the components already reported; those reported here join it.
   void CheckAttrDiameter(ErrList& found, AcArray<int>& reported);
+  void CheckVectorDiameter(ErrList& found, AcArray<int>& reported);
+  void CheckCustomGjDiameter(ErrList& found, AcArray<int>& reported);
   int IsDiameterTextValid(CString text);
+  int IsQtgjTextValid(CString text);
+  int SplitDiameterText(CString text, CStringArray& grades, std::vector<double>& diameters);
+  int CheckDiameterOfGrade(CString grade, double diameter);
+  CString GetYwbzGjKindName(int comId, const CString& field);
 
   // Duplicates.
   void CheckRepeat(CProgressDlg_Control* progress, ErrList& found, int rebarMode);
@@ -49,6 +64,8 @@ class CCheck {
   void CheckAreaRepeat(CProgressDlg_Control* progress, ErrList& found, int rebarMode);
   void CheckDotRepeat(CProgressDlg_Control* progress, ErrList& found, int rebarMode);
   void FindRepeatByBg(CGjOp* op, CGjBgCmp* cmp, ErrList& found, int rebarMode);
+  void CheckDirRepeat(CProgressDlg_Control* progress, ErrList& found);
+  void FindDirRepeat(CGjOp* op, ErrList& found);
   // Sets the caption of the operator's family; the comparer of its kind
   // when asked for (the caller deletes it), else none is made.
   void BeginRepeatStep(CProgressDlg_Control* progress, CGjOp* op, CGjBgCmp** cmp);

@@ -1,11 +1,18 @@
 // Duplicate-component detection: components of one kind drawn twice, that
 // overlap in plan and sit at the same height.
+#include <cmath>
 #include <memory>
 #include <unordered_set>
 
 #include "legality/Check.h"
 #include "legality/GjBgCmp.h"
+#include "platform/acad/db/host_services.h"
+#include "suite/qzarxcore/CQzAcDbOpenAction.h"
+#include "suite/qzbargraphics/CGraphGJOpExport.h"
 #include "suite/qzbeammodel/CLiangExport.h"
+#include "suite/qzmiscmodel/CModelScatterExport.h"
+#include "suite/qzopeningmodel/CDWHExport.h"
+#include "suite/qzwallmodel/WallExport.h"
 #include "suite/qzentities/Qzentities.h"
 #include "suite/qzlogic/BGOpr.h"
 #include "suite/qzlogic/CGeLineOpr.h"
@@ -229,6 +236,9 @@ void CCheck::CheckRepeat(CProgressDlg_Control* progress, ErrList& found, int reb
     ErrList l;
     CheckLineRepeat(progress, rebarMode == 0 ? std::vector<int>{0, 79, 3} : std::vector<int>{0, 3}, l, rebarMode);
     SLPubFun::AppendErrorInfo(found, l);
+    l.clear();
+    WallExport::GetRFQRepeated(l);
+    SLPubFun::AppendErrorInfo(found, l);
   }
 
   if (rebarMode == 0) {
@@ -245,25 +255,67 @@ void CCheck::CheckRepeat(CProgressDlg_Control* progress, ErrList& found, int reb
     SLPubFun::AppendErrorInfo(found, a);
   }
 
-  // Openings: the same stacked rule over doors, windows and wall holes.
   Caption(progress, L"检测构件重复 ------门窗洞、壁龛");
-  {
-    ErrList l;
-    QzFindStackedRepeats({12, 13, 14, 15, 16}, l);
-    SLPubFun::AppendErrorInfo(found, l);
-  }
+  source(&CDWHExport::GetDWHRepeated);
   Caption(progress, L"检测构件重复 ------门垛");
+  source(&CDWHExport::GetMenDuoRepeated);
   if (rebarMode == 0) {
     Caption(progress, L"检测构件重复 ------老虎窗");
+    source(&CDWHExport::GetTWinRepeated);
     Caption(progress, L"检测构件重复 ------窗台板");
+    source(&CDWHExport::GetWinBanRepeated);
   }
   Caption(progress, L"检测构件重复 ------井坑、实体集水井");
   source(&CBanExport::GetSTJSJRepeated);
   source(&CBanExport::GetJKRepeated);
   Caption(progress, L"检测构件重复 ------零星构件");
+  source(rebarMode == 1 ? &CModelScatterExport::GetSCOCRepeat_GJ : &CModelScatterExport::GetSCOCRepeat);
   if (rebarMode == 1) {
+    AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+    ErrList l;
     Caption(progress, L"检测构件重复 ------吊筋");
+    CGraphGJOpExport::JudgeRepeat_DiaoJin(l, db);
+    SLPubFun::AppendErrorInfo(found, l);
+    l.clear();
     Caption(progress, L"检测构件重复 ------砌体加筋");
+    CGraphGJOpExport::JudgeRepeat_Qtjj(l, db);
+    SLPubFun::AppendErrorInfo(found, l);
+    l.clear();
     Caption(progress, L"检测构件重复 ------钢筋(非板筋)");
+    CheckDirRepeat(progress, l);
+    SLPubFun::AppendErrorInfo(found, l);
+  }
+}
+
+void CCheck::FindDirRepeat(CGjOp* op, ErrList& found) {
+  AcArray<AcDbObjectId> ids;
+  SLPubFun::GetObjsOfKey(op->GetKind(), ids);
+  CIdMap map;
+  SLPubFun::GetObjIn(ids, map, 0);
+  Handled handled;
+  for (int i = 0; i < map.GetSize(); ++i) {
+    const AcDbObjectId key = map.GetKeyAt(i);
+    handled.insert(key);
+    const IdArrayPtr& partners = map.GetValueAt(i);
+    if (!partners) continue;
+    AcGeVector3d kx;
+    {
+      TQzAcDbOpenAcTion<CQzAcDotEnt> k(key, AcDb::kForRead, false, ".\\Check", __LINE__);
+      if (!k) continue;
+      kx = k->GetVctX();
+    }
+    for (const AcDbObjectId& p : *partners) {
+      if (handled.count(p)) continue;
+      TQzAcDbOpenAcTion<CQzAcDotEnt> other(p, AcDb::kForRead, false, ".\\Check", __LINE__);
+      if (!other) continue;  // a pair that cannot be opened is not reported
+      if (kx.isParallelTo(other->GetVctX(), AcGeTol(1e-10, std::sin(0.08726646259971647)))) Pair(found, key, p);
+    }
+  }
+}
+
+void CCheck::CheckDirRepeat(CProgressDlg_Control* progress, ErrList& found) {
+  for (CGjOp* op : CRegistOpSingle::GetMe({63, 72, 62})) {
+    BeginRepeatStep(progress, op, nullptr);
+    FindDirRepeat(op, found);
   }
 }

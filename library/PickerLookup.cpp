@@ -1,9 +1,15 @@
 #include "library/PickerLookup.h"
 
+#include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+
 #include "library/DeChapterSpec.h"
 #include "suite/qzlibdata/bill/CAccessQDData_BillTable.h"
 #include "suite/qzlibdata/bill/CAccessQDData_RuleIndex_mTable.h"
 #include "suite/qzlibdata/fields/CDERationTable.h"
+#include "suite/qzlibdata/fields/CQDRuleIndex_mTable.h"
 #include "suite/qzlibdata/quota/CAccessDEData_RationTable.h"
 
 namespace library {
@@ -27,11 +33,20 @@ BillRations RationsOfSpec(const CString& spec) {
     PickerGroup group;
     group.titled = g.titled;
     group.title = g.title;
-    for (const CString& number : g.numbers) {
-      const auto rows = rations.GetDataSet_DENumber(number);
+    // In the ration table's order (by id), each ration once per time the
+    // list names its number: one indexed look-up per distinct number.
+    std::map<std::wstring, int> times;
+    for (const CString& number : g.numbers) ++times[number.GetString()];
+    std::vector<std::pair<PickerRation, int>> found;
+    for (const auto& [number, count] : times) {
+      const auto rows = rations.GetDataSet_DENumber(number.c_str());
       for (int r = 1; r <= rows->GetRowCount(); ++r)
-        group.rations.push_back({rows->GetAsInteger(R::id, r), RationText(*rows, r, L"")});
+        found.push_back({{rows->GetAsInteger(R::id, r), RationText(*rows, r, L"")}, count});
     }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first.id < b.first.id; });
+    for (const auto& [ration, count] : found)
+      for (int i = 0; i < count; ++i) group.rations.push_back(ration);
     out.groups.push_back(std::move(group));
   }
   if (parse.malformed) out.message = L"章节编号出错," + spec;
@@ -62,6 +77,15 @@ CString BillNumberOf(const CString& nodeCode) {
   CString qdid, name, unit;
   if (!index.GetQdInfo(nodeCode, qdid, name, unit)) return CString();
   return qdid;
+}
+
+bool BillToSend(const NDataModelDataSet& index, const CString& nodeCode, CString& billNumber) {
+  using Q = CQDRuleIndex_mTable::CFieldInfo;
+  if (nodeCode.GetLength() != 9) return false;
+  const int row = index.FindRow(Q::nodeid, nodeCode);
+  if (row < 1) return false;
+  billNumber = index.GetAsString(Q::qdid, row);
+  return !billNumber.IsEmpty();
 }
 
 }  // namespace library

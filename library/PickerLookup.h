@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/text/cstring.h"
+#include "suite/qztables/NDataModelDataSet.h"
 
 namespace library {
 
@@ -33,5 +34,10 @@ BillRations RationsOfSpec(const CString& spec);
 std::vector<PickerRation> LookUpChapterRations(const CString& chapter);
 // The bill number of a bill item; "" for a node that is none.
 CString BillNumberOf(const CString& nodeCode);
+// What a double click on a node of the bill index sends: for a bill item
+// (a nine-character code) its bill number as the index stores it (never a
+// word of its name, which a pasted item need not begin with its number);
+// false for a chapter and for an item without a number.
+bool BillToSend(const NDataModelDataSet& index, const CString& nodeCode, CString& billNumber);
 
 }  // namespace library

@@ -99,6 +99,12 @@ void MainGridEditRules::RecalcRows(const std::vector<int>& ids) {
   }
 }
 
+bool MainGridEditRules::LacksValue(int row) const {
+  const NDataModelDataSet* set = rows_.DataSet();
+  return rows_.ValidRow(row) && set->GetAsString(F::quantity, row).IsEmpty() &&
+         !set->GetAsString(F::transformula, row).IsEmpty();
+}
+
 void MainGridEditRules::RecalcFromStoredFormula(int row) {
   NDataModelDataSet* set = rows_.DataSet();
   if (!rows_.ValidRow(row)) return;

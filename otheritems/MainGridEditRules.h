@@ -15,6 +15,10 @@ inline constexpr const wchar_t* kDuplicateVariableText = L"变量有重复!";
 inline constexpr const wchar_t* kVariableRingText = L"变量循环引用!";
 // Before the numbers of the rows that lost their value, e.g. "...: 第2、5行".
 inline constexpr const wchar_t* kLostValuesText = L"以下行读取的变量已不存在，工程量已清空(公式保留): 第";
+// Shown in the quantity cell of a row that has a formula but no value (a
+// variable it reads is gone, or the formula cannot be read), so that the
+// row can be found.
+inline constexpr const wchar_t* kNoValueMark = L"(无法计算)";
 
 class MainGridEditRules {
  public:
@@ -34,6 +38,10 @@ class MainGridEditRules {
   // have none, empty when there are none. Their formulas stay as typed.
   CString RecalcFormerReaders(const std::vector<int>& ids);
   void RecalcFromStoredFormula(int row);
+
+  // Data-set row `row` holds a formula but no quantity: the formula reads a
+  // variable that is not there, or cannot be read at all.
+  bool LacksValue(int row) const;
 
  private:
   OtherItemRows& rows_;

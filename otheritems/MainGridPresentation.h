@@ -8,6 +8,7 @@ namespace otheritems {
 inline constexpr COLORREF kSelectedRowBack = 0xE6FFE6;  // light green
 inline constexpr COLORREF kFocusedCellText = 0xFF0000;  // blue (0x00BBGGRR)
 inline constexpr COLORREF kPlainCellText = 0;
+inline constexpr COLORREF kNoValueText = 0x0000FF;  // red: the quantity cell of a row without a value
 
 struct CellColorQuery {
   COLORREF baseBack = 0;  // the data-set grid's own colours for the cell

@@ -320,13 +320,14 @@ RowClipboard::PasteResult OtherItemEditorModel::PasteRow() {
   if (const int source = rows_.FindById(clipboard_.SourceId()); source > 0) changed.push_back(source);
   const std::vector<int> users = rules_.RowsUsing(VariablesOf(changed));
   const RowClipboard::PasteResult result = clipboard_.Paste(rows_);
+  lostValuesNotice_.Empty();
   if (result == RowClipboard::PasteResult::Moved || result == RowClipboard::PasteResult::Placed) {
     rows_.SetModified();
     // The pasted row reads this floor's variables, and the readers of what
     // it replaced or left no longer read the same.
     std::vector<int> recalc = {clipboard_.PastedId()};
     recalc.insert(recalc.end(), users.begin(), users.end());
-    rules_.RecalcRows(recalc);
+    lostValuesNotice_ = rules_.RecalcFormerReaders(recalc);
   }
   selection_.ClearSelection();
   rows_.RefreshGrid();

@@ -82,9 +82,13 @@ class OtherItemEditorModel {
   enum class DeleteOutcome { Nothing, Deleted, Failed };
   // confirm asks "确定删除!"; Failed: the dialog says "删除出错!".
   DeleteOutcome DeleteRows(const std::function<bool()>& confirm);
-  // After a delete: the rows that read a deleted variable and lost their
-  // value, as a message to show; empty when none did.
+  // After a delete or a paste: the rows that read a variable that went and
+  // lost their value, as a message to show; empty when none did.
   const CString& LostValuesNotice() const { return lostValuesNotice_; }
+  // Grid row gridRow has a formula but no value (a rename, delete or paste
+  // took a variable it reads, or the formula cannot be read); its quantity
+  // cell shows kNoValueMark. The formula stays as typed.
+  bool LacksValue(int gridRow) const { return rules_.LacksValue(DataRowOfGridRow(gridRow)); }
   bool MoveUp();
   bool MoveDown();
   // Data-set rows a and b exchange every field but id and indexs.

@@ -30,14 +30,17 @@ void AddMeasure(double& sum, double value) {
 }
 
 int IsEntityOfClass(const AcDbObjectId& id, const AcRxClass* cls) {
+  AcDbEntity* entity = nullptr;
   try {
     if (!id.isValid()) return 0;
-    AcDbEntity* entity = nullptr;
     if (acdbOpenAcDbEntity(entity, id, AcDb::kForRead) != Acad::eOk) return 0;
     const int result = entity->isKindOf(cls) ? 1 : 0;
     entity->close();
     return result;
   } catch (...) {
+    // An object that threw while open is closed all the same, so that
+    // nobody finds it locked afterwards.
+    if (entity && entity->isReadEnabled()) entity->close();
     acutPrintf(L"24/9/2007 15:17");
     return 0;
   }

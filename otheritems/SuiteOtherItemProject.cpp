@@ -1,5 +1,7 @@
 #include "otheritems/SuiteOtherItemProject.h"
 
+#include "platform/acad/ed/acut_printf.h"
+
 #include "suite/qzprojdata/CProject_FloorTable.h"
 #include "suite/qzprojdb/CAccessProject_EditOtherItemTable.h"
 #include "suite/qzprojdb/CAccessProject_FloorTable.h"
@@ -9,7 +11,11 @@
 
 namespace otheritems {
 
-void SuiteOtherItemProject::RemoveDirtyData() { CAccessProject_EditOtherItemTable().RemoveDirtyData(); }
+void SuiteOtherItemProject::RemoveDirtyData() {
+  CString report;
+  CAccessProject_EditOtherItemTable().RemoveDirtyData(report);
+  if (!report.IsEmpty()) acutPrintf(L"\n%s", report);
+}
 
 std::unique_ptr<NDataModelDataSet> SuiteOtherItemProject::LoadRows(CString& error) {
   CAccessProject_EditOtherItemTable access;

@@ -132,12 +132,45 @@
 #define IDC_GJXX_QD_AMOUNT 267
 #define IDD_GJXX_DE 204
 #define IDC_GJXX_DE_CHAPTERTREE 270
+// Dialog 217: a new bill item under a bill code, or one the project has.
+#define IDD_ADD_QD 217
+#define IDC_ADDQD_TREE 271
+#define IDC_ADDQD_GRID 272
+#define IDC_ADDQD_NEW 273
+#define IDC_ADDQD_CODE 274
+#define IDC_ADDQD_NUMBER 275
+#define IDC_ADDQD_COPY 276
+#define IDC_ADDQD_EXISTING 277
+#define IDC_ADDQD_INFO 278
 
 
 // ==== end of library maintenance ====
 
 
 // ==== legality check ====
+// Dialog 218: the rebar edition's check chooser.
+#define IDD_GJ_HFJC_CHOOSE 218
+#define IDC_HFJC_REPEAT 209
+#define IDC_HFJC_SECTION 226
+#define IDC_HFJC_SUPPORTS 227
+#define IDC_HFJC_TOPBARS 228
+#define IDC_HFJC_COUPLINGHOLE 236
+#define IDC_HFJC_AXISFAR 237
+#define IDC_HFJC_SLABLAYERS 229
+#define IDC_HFJC_DIAMETERS 238
+#define IDC_HFJC_COLUMNBARS 260
+#define IDC_HFJC_BOTTOMBARS 278
+#define IDC_HFJC_ALL 432
+#define IDC_HFJC_NONE 433
+#define IDC_HFJC_START 205
+// Dialog 260: the quantity edition's check chooser (with 209, 432, 433, 205).
+#define IDD_HFJC_CHOOSE 260
+#define IDC_HFJC_NOITEMS 457
+#define IDC_HFJC_ROOMNODOOR 207
+#define IDC_HFJC_OPENINGOVER 208
+// Dialog 261: the check results (modeless).
+#define IDD_HFJC_GJ 261
+#define IDC_HFJC_GRID 458
 
 
 // ==== end of legality check ====
@@ -201,6 +234,16 @@
 
 
 // ==== model check engine ====
+// Dialog 230: the model check's progress window (modeless).
+#define IDD_DLG_CLOUDCHECKPROGRESS 230
+#define IDC_CLOUDCHECK_BG 291
+#define IDC_CLOUDCHECK_PIC_LEFT 312
+#define IDC_CLOUDCHECK_PIC_RIGHT 313
+#define IDC_CLOUDCHECK_BAR 308
+#define IDC_CLOUDCHECK_PERCENT 411
+#define IDC_CLOUDCHECK_STOP 394
+#define IDC_CLOUDCHECK_CLOSE 393
+#define IDC_CLOUDCHECK_LIST 290
 
 
 // ==== end of model check engine ====

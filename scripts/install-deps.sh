@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing.
+# With --fuzz also clang and its libFuzzer and sanitizer runtimes.
 set -euo pipefail
 packages=(g++ cmake make pkg-config libsqlite3-dev libexpat1-dev libboost-dev
           libgtest-dev libgmock-dev libbenchmark-dev libzip-dev libxlsxwriter-dev python3-openpyxl
           locales python3)
+if [ "${1:-}" = "--fuzz" ]; then packages+=(clang libclang-rt-14-dev); fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

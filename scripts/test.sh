@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the normal build, the address and
-# undefined-behaviour sanitizer build, and the thread tests under ThreadSanitizer.
+# undefined-behaviour sanitizer build, the thread tests under ThreadSanitizer,
+# and a short pass of every fuzz target (its checked-in inputs, then a few
+# seconds of fuzzing each; docs/fuzzing.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -19,3 +21,5 @@ cmake --preset tsan >/dev/null
 cmake --build --preset tsan -j"$jobs" --target test_thread test_mfc
 echo "== test: tsan"
 ctest --preset tsan -j"$jobs" -R '^(thread|mfc)/'
+echo "== fuzz: every target over its inputs and ${QZ_FUZZ_SECONDS:-5} s each"
+scripts/fuzz.sh --time "${QZ_FUZZ_SECONDS:-5}" --jobs "$jobs"

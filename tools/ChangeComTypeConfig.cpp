@@ -13,7 +13,7 @@
 #include "suite/qzprojdb/CComponentsContainer.h"
 #include "suite/qzprojdb/CProjectFloorOpr.h"
 #include "suite/qzprojdb/CSLComponentManager.h"
-#include "suite/qzquantui/uicontrol/CGJ_UIControl.h"
+#include "suite/qzquantui/gjcontrol/CGJ_UIControl.h"
 #include "suite/qzshared/paths/qzmfc_paths.h"
 #include "suite/qzshared/paths/qzmfc_split.h"
 

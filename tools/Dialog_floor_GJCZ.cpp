@@ -66,14 +66,15 @@ void CDialog_floor_GJCZ::InitFloorCombo() {
 void CDialog_floor_GJCZ::InitComTypeTree() {
   m_tree.ModifyStyle(0, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES |
                             TVS_LINESATROOT | TVS_DISABLEDRAGDROP | TVS_SHOWSELALWAYS);
-  const bool quantity = CQZUI_Context::Instance()->GetSoftRunMode() == 0;
-  CComTypeListBase* list = quantity ? static_cast<CComTypeListBase*>(CGJType_ListArray::Instance())
-                                    : static_cast<CComTypeListBase*>(CGJ_GJType_ListArray::Instance());
   CStringArray codes;
-  list->GetAllComTypeArray(codes);
+  if (CQZUI_Context::Instance()->GetSoftRunMode() == 0)
+    CGJType_ListArray::Instance()->GetAllComTypeArray(codes);
+  else
+    CGJ_GJType_ListArray::Instance()->GetAllComTypeArray(codes);
   const auto items = floorref::BuildTypeTree(codes, floorref::ParseExcluded(floorref::ReadNoNeedComType()),
-                                             [&](const CString& code, CString& name) {
-                                               return list->GetComTypeName(code, name) != FALSE;
+                                             [](const CString& code, CString& name) {
+                                               name = CGJType_ListArray::GetComTypeName(_wtoi(code));
+                                               return !name.IsEmpty();
                                              });
   HTREEITEM root = m_tree.InsertOwnItem(nullptr, L"所有构件", 0);
   std::vector<HTREEITEM> made;

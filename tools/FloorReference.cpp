@@ -9,6 +9,7 @@
 #include "suite/qzarxcore/CGUtilDb.h"
 #include "suite/qzarxcore/CQzAcDbOpenAction.h"
 #include "suite/qzarxcore/QzLayer.h"
+#include "suite/qzcomps/CGJType_ListArray.h"
 #include "suite/qzentities/CQzAcGjczEntContainer.h"
 #include "suite/qzentities/CQzAcLiang.h"
 #include "suite/qzlogic/SLPubFun.h"
@@ -59,15 +60,13 @@ std::vector<TypeTreeItem> BuildTypeTree(const CStringArray& codes, const std::ve
 }
 
 void ExpandWallGroups(std::vector<int>& types) {
-  auto add = [&](int t) {
-    if (std::find(types.begin(), types.end(), t) == types.end()) types.push_back(t);
-  };
-  const bool concrete = std::find(types.begin(), types.end(), 313) != types.end();
-  const bool masonry = std::find(types.begin(), types.end(), 314) != types.end();
-  if (concrete)
-    for (int t : {302, 303, 308}) add(t);
-  if (masonry)
-    for (int t : {304, 305}) add(t);
+  const std::vector<int> ticked = types;
+  for (int group : {313, 314}) {
+    if (std::find(ticked.begin(), ticked.end(), group) == ticked.end()) continue;
+    const CArray<int> members = CGJ_GJType_ListArray::GroupMembers(group);
+    for (int i = 0; i < members.GetSize(); ++i)
+      if (std::find(types.begin(), types.end(), members[i]) == types.end()) types.push_back(members[i]);
+  }
 }
 
 int IsCurrentBaseLevel(int floorId, int currentFloorId, int currentLevel) {

@@ -6,7 +6,7 @@
 #include "platform/text/crt.h"
 #include "suite/qzcomps/CQZUI_Context.h"
 #include "suite/qzcustombar/CPillarDetailDataTrans.h"
-#include "suite/qzprojdata/CProject_VectorParmsTable.h"
+#include "suite/qzprojdb/CProject_ComponentExtraTables.h"
 #include "suite/qzprojdata/CSysComParamsSetTable.h"
 #include "suite/qzprojdata/messagebox/UIFunction_MessageBox.h"
 #include "suite/qzprojdb/CAccessProject_ComponentsTable.h"
@@ -15,7 +15,7 @@
 #include "suite/qzprojdb/CProjectTransaction.h"
 #include "suite/qzprojdb/CProject_ManageVectorGraph.h"
 #include "suite/qzprojdb/CSLComponentManager.h"
-#include "suite/qzquantui/uicontrol/CGJ_UIControl.h"
+#include "suite/qzquantui/gjcontrol/CGJ_UIControl.h"
 #include "suite/qzshared/text/qzcommon_text.h"
 #include "tools/GjLxChangeLogic.h"
 #include "tools/GjLxChangeRun.h"
@@ -149,7 +149,9 @@ bool CGjLxChangeLogic::ConvertVectorParms(int comId, int src, int dst, std::uniq
     return false;
   }
   const NDataModelDataSet* old = run_->oldVector.get();
+  if (newSet->FindField(V::vectorid) < 0) newSet->AddField(V::vectorid, ftInteger);
   for (int r = 1; r <= newSet->GetRowCount(); ++r) {
+    newSet->SetAsInteger(V::vectorid, r, newVectorId);
     const CString name = newSet->GetAsString(V::parmname, r);
     CString value;
     if (MapVectorParm(mappings, name, old, value)) {

@@ -6,7 +6,9 @@ class CCloudCheck {
  public:
   static CCloudCheck* Instance();
   virtual ~CCloudCheck() = default;
-  // 0 when the start page was not confirmed, else the result of starting the check.
+  // Checks the whole project with the default selection (every check type
+  // of the edition, every floor, every component type), shown in the
+  // progress window; 0 when the module table cannot be read.
   virtual int Run();
 
  protected:

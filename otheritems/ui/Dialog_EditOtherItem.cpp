@@ -1,5 +1,7 @@
 #include "otheritems/ui/Dialog_EditOtherItem.h"
 
+#include "library/Dialog_QDDE_TAB.h"
+
 #include "platform/acad/ed/acut_printf.h"
 #include "platform/mfc/afxwin.h"
 #include "resources/resource.h"
@@ -62,6 +64,8 @@ void CDialog_EditOtherItem::OnGridCommand(UINT command) {
 }
 
 CDialog_EditOtherItem::~CDialog_EditOtherItem() {
+  // The picker first: it sends to this window while it lives.
+  picker_.reset();
   // The controls go while the model whose sets they show still stands.
   if (m_hWnd) DestroyWindow();
 }

@@ -4,9 +4,13 @@
 // user's action to the model, shows the model's state again and says what
 // the model asks to say.
 //
-// Leaving it (退出, the close box, Escape) asks to save the changed rows and
-// hides the window; the next BJQTXM replaces it.
+// Leaving it (退出, the close box, Escape) asks to save the changed rows,
+// frees them and closes the window; the object, without a window, waits
+// for the next BJQTXM or the module's unload to delete it.
 #pragma once
+#include <memory>
+
+#include "library/PickerMessages.h"
 #include "otheritems/OtherItemEditorModel.h"
 #include "otheritems/SuiteLibraryLookup.h"
 #include "otheritems/SuiteOtherItemProject.h"
@@ -15,13 +19,8 @@
 #include "otheritems/ui/GridCtrlForEditOtherItem.h"
 #include "platform/mfc/afxwin.h"
 
-// The library picker's messages to the editor: a quota chosen under a bill
-// (wParam its ration id), a bill item (wParam its bill number, lParam its
-// node code, texts valid during the call), a quota of the quota page
-// (wParam its ration id).
-inline constexpr UINT WM_OTHERITEM_QDRATION = WM_USER + 1;
-inline constexpr UINT WM_OTHERITEM_QD = WM_USER + 2;
-inline constexpr UINT WM_OTHERITEM_RATION = WM_USER + 3;
+
+class CDialog_QDDE_TAB;
 
 class CDialog_EditOtherItem : public CAcUiDialog {
  public:
@@ -108,6 +107,8 @@ class CDialog_EditOtherItem : public CAcUiDialog {
   // Showing the model (Dialog_EditOtherItem_View.cpp).
   void ShowRows();
   void ShowDetail();
+  // Both grids and the selection's sum again, after a sub-item formula's button.
+  void ShowPickedCells();
   void EnableDetailGrid(bool enable);
   // Edits in progress end before an operation, as they do when the focus leaves a grid.
   void FinishEdits();
@@ -127,6 +128,8 @@ class CDialog_EditOtherItem : public CAcUiDialog {
   void ApplyLayout(int cx, int cy);
 
   otheritems::SuiteOtherItemProject project_;
+  // The library picker, made at the first 套清单/套定额 and kept while the editor lives.
+  std::unique_ptr<CDialog_QDDE_TAB> picker_;
   otheritems::SuiteLibraryLookup library_;
   otheritems::OtherItemEditorModel model_;
 

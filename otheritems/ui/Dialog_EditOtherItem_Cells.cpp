@@ -76,10 +76,14 @@ void CDialog_EditOtherItem::OnGridCellButton(NMHDR* header, LRESULT* result) {
     CompleteEditorCommand(TRUE);
     return;
   }
-  CompleteEditorCommand(TRUE);
-  Answer(model_.ApplyPickedValue(otheritems::OtherItemEditorModel::PickedGrid::Main, nm.iRow, &value));
+  // The editor comes back with the new formula and quantity in place; what
+  // the rules have to say comes after.
+  const otheritems::CellEditOutcome outcome =
+      model_.ApplyPickedValue(otheritems::OtherItemEditorModel::PickedGrid::Main, nm.iRow, &value);
   m_gridMain.Redraw();
   ShowSelectedSum();
+  CompleteEditorCommand(TRUE);
+  Answer(outcome);
 }
 
 void CDialog_EditOtherItem::OnDetailGridCellEnter(NMHDR* header, LRESULT* result) {
@@ -119,16 +123,20 @@ void CDialog_EditOtherItem::OnDetailGridCellButton(NMHDR* header, LRESULT* resul
     BeginEditorCommand();
     CString value;
     const otheritems::SubItemPickOutcome picked = otheritems::PickSubItemValue(value);
+    if (picked == otheritems::SubItemPickOutcome::NoSelection) {
+      CompleteEditorCommand(TRUE);
+      return;
+    }
+    const otheritems::CellEditOutcome outcome =
+        model_.ApplyPickedValue(otheritems::OtherItemEditorModel::PickedGrid::SubItem, nm.iRow,
+                                picked == otheritems::SubItemPickOutcome::Chosen ? &value : nullptr);
+    ShowPickedCells();
     CompleteEditorCommand(TRUE);
-    if (picked == otheritems::SubItemPickOutcome::NoSelection) return;
-    Answer(model_.ApplyPickedValue(otheritems::OtherItemEditorModel::PickedGrid::SubItem, nm.iRow,
-                                   picked == otheritems::SubItemPickOutcome::Chosen ? &value : nullptr));
-  } else {
-    detail.ApplyDetailToRow();
+    Answer(outcome);
+    return;
   }
-  m_gridDetail.Redraw();
-  m_gridMain.Redraw();
-  ShowSelectedSum();
+  detail.ApplyDetailToRow();
+  ShowPickedCells();
 }
 
 void CDialog_EditOtherItem::AddDetailRow() {
@@ -137,6 +145,8 @@ void CDialog_EditOtherItem::AddDetailRow() {
   model_.Detail().AddDetailRow();
   ShowDetail();
   m_gridMain.Redraw();
+  // The row's quantity follows its sub-items, and with it the selection's sum.
+  ShowSelectedSum();
 }
 
 void CDialog_EditOtherItem::CopyDetailRow() {
@@ -145,6 +155,8 @@ void CDialog_EditOtherItem::CopyDetailRow() {
   model_.Detail().CopyDetailRow();
   ShowDetail();
   m_gridMain.Redraw();
+  // The row's quantity follows its sub-items, and with it the selection's sum.
+  ShowSelectedSum();
 }
 
 void CDialog_EditOtherItem::DeleteDetailRow() {
@@ -153,6 +165,8 @@ void CDialog_EditOtherItem::DeleteDetailRow() {
   model_.Detail().DeleteDetailRow();
   ShowDetail();
   m_gridMain.Redraw();
+  // The row's quantity follows its sub-items, and with it the selection's sum.
+  ShowSelectedSum();
 }
 
 void CDialog_EditOtherItem::OnBnClickedDetailAdd() { AddDetailRow(); }

@@ -5,6 +5,9 @@
 #include "otheritems/EditorNotAvailable.h"
 #include "reports/OtherItemExport.h"
 #include "common/DocResourceScope.h"
+#include "library/Dialog_QDDE_TAB.h"
+#include "platform/acad/ed/acut_printf.h"
+#include "resources/resource.h"
 #include "suite/qzprojdata/messagebox/UIFunction_MessageBox.h"
 #include "suite/qzquantui/uifunction/SL_UIFunction.h"
 #include "suite/qzquantui/floorpicker/SL_UIFunction_ChooseFloor.h"
@@ -58,6 +61,7 @@ void CDialog_EditOtherItem::PasteRow() {
   PullCursors();
   model_.PasteRow();
   ShowRows();
+  SayFailure(model_.LostValuesNotice());
 }
 
 void CDialog_EditOtherItem::CopyRowsToFloors() {
@@ -136,10 +140,14 @@ void CDialog_EditOtherItem::ExitEditor() {
     SayFailure(error);
     return;
   }
+  if (picker_ && picker_->GetSafeHwnd()) picker_->ShowWindow(SW_HIDE);
   m_gridMain.SetDataSet(nullptr);
   m_gridDetail.SetDataSet(nullptr);
   m_selectionSum.SetWindowText(L"");
   CAcUiDialog::OnCancel();
+  // Nothing can show the window again (the next BJQTXM makes a new editor):
+  // it closes now, so that it is gone for the user and every driver alike.
+  DestroyWindow();
 }
 
 bool CDialog_EditOtherItem::SaveBeforeLeaving(bool mayStay) {
@@ -159,7 +167,17 @@ bool CDialog_EditOtherItem::SaveBeforeLeaving(bool mayStay) {
 }
 
 void CDialog_EditOtherItem::OnBnClickedApplyQdDe() {
-  otheritems::PrintEditorFeatureNotAvailable(model_.BillMode() ? L"套清单" : L"套定额");
+  CDocResourceScope scope;
+  if (!picker_) picker_ = std::make_unique<CDialog_QDDE_TAB>();
+  if (!picker_->GetSafeHwnd()) {
+    if (!picker_->Create(IDD_QDDE_TAB)) {
+      acutPrintf(L"\n定额清单窗口无法打开: %s", qzplat::LastDialogError().c_str());
+      picker_.reset();
+      return;
+    }
+    picker_->SetOwnerHwnd(m_hWnd);
+  }
+  picker_->SetWindowPos(&wndTopMost, 700, 200, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
 }
 
 // The export's logic is the reports' (reports/OtherItemExport.h); the editor

@@ -22,6 +22,12 @@ void CDialog_EditOtherItem::ShowDetail() {
   ReportUnreadableDetail();
 }
 
+void CDialog_EditOtherItem::ShowPickedCells() {
+  m_gridDetail.Redraw();
+  m_gridMain.Redraw();
+  ShowSelectedSum();
+}
+
 void CDialog_EditOtherItem::EnableDetailGrid(bool enable) {
   m_gridDetail.EnableWindow(enable ? TRUE : FALSE);
   m_btnDetailAdd.EnableWindow(enable ? TRUE : FALSE);

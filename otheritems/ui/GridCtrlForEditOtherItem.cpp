@@ -4,6 +4,7 @@
 #include "otheritems/OtherItemEditorModel.h"
 #include "platform/mfc/afxwin.h"
 #include "resources/resource.h"
+#include "suite/qzprojdb/CProject_EditOtherItemTable.h"
 
 BEGIN_MESSAGE_MAP(CGridCtrlForEditOtherItem, CGridCtrl_EditOtherItem)
   ON_WM_RBUTTONDOWN()
@@ -44,13 +45,28 @@ BOOL CGridCtrlForEditOtherItem::PreTranslateMessage(MSG* msg) {
   return CGridCtrlForDataSet::PreTranslateMessage(msg);
 }
 
+namespace {
+bool IsQuantityColumn(const CString& caption) {
+  return caption.CompareNoCase(CProject_EditOtherItemTable::CFieldInfo::quantity) == 0;
+}
+}  // namespace
+
+bool CGridCtrlForEditOtherItem::ShowsNoValue(int row, int column) const {
+  return model_ && IsQuantityColumn(GetColumnCaption(column)) && model_->LacksValue(row);
+}
+
+CString CGridCtrlForEditOtherItem::GetVirtualCellText(int row, const qzgrid::GridColumnLayout& column) const {
+  if (model_ && IsQuantityColumn(column.caption) && model_->LacksValue(row)) return otheritems::kNoValueMark;
+  return CGridCtrl_EditOtherItem::GetVirtualCellText(row, column);
+}
+
 void CGridCtrlForEditOtherItem::GetCellColors(const CCellID& cell, CDC* dc, CGridCellColors& colors) {
   CGridCtrlForDataSet::GetCellColors(cell, dc, colors);
   if (!model_) return;
   const otheritems::CellColors shown =
       model_->CellColorsOf(cell.row, IsFocusCell(cell.row, cell.col) != FALSE, colors.back, colors.text);
   colors.back = shown.back;
-  colors.text = shown.text;
+  colors.text = ShowsNoValue(cell.row, cell.col) ? otheritems::kNoValueText : shown.text;
 }
 
 void CGridCtrlForEditOtherItem::CellClick(int row, int column) {

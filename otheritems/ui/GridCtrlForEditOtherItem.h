@@ -4,7 +4,9 @@
 // the command handler the parent sets.
 //
 // The selection and the Shift and Ctrl flags are the editor model's; this
-// grid only feeds them the user's keys and clicks and paints them.
+// grid only feeds them the user's keys and clicks and paints them. A row
+// with a formula but no value shows kNoValueMark in red in its quantity
+// cell (the data set keeps the quantity empty).
 #pragma once
 #include <functional>
 
@@ -37,6 +39,7 @@ class CGridCtrlForEditOtherItem : public CGridCtrl_EditOtherItem {
   void CellClick(int row, int column) override;
 
  protected:
+  CString GetVirtualCellText(int row, const qzgrid::GridColumnLayout& column) const override;
   afx_msg void OnRButtonDown(UINT flags, CPoint point);
   afx_msg void OnMenuAdd();
   afx_msg void OnMenuDelete();
@@ -48,6 +51,7 @@ class CGridCtrlForEditOtherItem : public CGridCtrl_EditOtherItem {
 
  private:
   void Tell(UINT command) const;
+  bool ShowsNoValue(int row, int column) const;
 
   otheritems::OtherItemEditorModel* model_ = nullptr;
   std::function<void(UINT)> onCommand_;

@@ -104,26 +104,26 @@ class ButtonCore final : public WindowCore {
   std::optional<UiActionError> Act(HWND h, const UiAction& a) override {
     const DWORD t = TypeOf(h);
     if (a.verb == L"click") {
-      if (!a.args.empty()) return UiActionError(L"\"click\" takes no arguments on a button");
-      if (t == BS_GROUPBOX) return UiActionError(L"a group box cannot be clicked");
+      if (!a.args.empty()) return UiActionError(L"对按钮的 \"click\" 不带参数");
+      if (t == BS_GROUPBOX) return UiActionError(L"分组框不能点击");
       const SIZE s = ClientSize(h);
       ClickAt(h, POINT{s.cx / 2, s.cy / 2});
       return UiActionError();
     }
     if (a.verb == L"check") {
-      if (!IsCheckType(t)) return UiActionError(L"only a check box or radio button can be checked");
+      if (!IsCheckType(t)) return UiActionError(L"只有复选框和单选按钮可以 check");
       int want = 1;
       if (a.args.size() > 1 || (a.args.size() == 1 && !ParseCheckState(a.args[0], want)))
-        return UiActionError(L"\"check\" takes 0, 1 or 2");
+        return UiActionError(L"\"check\" 需要 0、1 或 2");
       // A user clicks until the box shows the state: at most twice (three states).
       for (int i = 0; i < 2 && ::IsWindow(h) && static_cast<int>(::SendMessage(h, BM_GETCHECK)) != want; ++i) {
-        if (IsRadio(t) && want == 0) return UiActionError(L"a radio button is cleared by checking another of its group");
+        if (IsRadio(t) && want == 0) return UiActionError(L"单选按钮要通过选中同组的另一个来清除");
         const SIZE s = ClientSize(h);
         ClickAt(h, POINT{s.cx / 2, s.cy / 2});
         if (t == BS_CHECKBOX || t == BS_RADIOBUTTON || t == BS_3STATE) break;  // the parent decides
       }
       if (::IsWindow(h) && static_cast<int>(::SendMessage(h, BM_GETCHECK)) != want)
-        return UiActionError(L"the button did not take the state " + std::to_wstring(want));
+        return UiActionError(L"按钮没有变为状态 " + std::to_wstring(want));
       return UiActionError();
     }
     return std::nullopt;

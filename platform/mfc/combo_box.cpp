@@ -122,11 +122,11 @@ class ComboCore final : public WindowCore {
 
   std::optional<UiActionError> Act(HWND h, const UiAction& a) override {
     WindowRecord* r = Find(h);
-    if (!r) return UiActionError(L"the window does not exist");
+    if (!r) return UiActionError(L"窗口不存在");
     if (a.verb == L"choose") {
-      if (a.args.size() != 1) return UiActionError(L"\"choose\" takes one item");
+      if (a.args.size() != 1) return UiActionError(L"\"choose\" 需要一个项");
       const int i = FindByIndexOrText(items_.Texts(), a.args[0]);
-      if (i < 0) return UiActionError(L"the combo box has no item " + Quote(a.args[0]));
+      if (i < 0) return UiActionError(L"组合框中没有项 " + Quote(a.args[0]));
       // The user opens the list, picks the item and the list closes.
       ::SetFocus(h);
       ::SendMessage(h, CB_SHOWDROPDOWN, TRUE);
@@ -138,8 +138,8 @@ class ComboCore final : public WindowCore {
       return UiActionError();
     }
     if (a.verb == L"set") {
-      if ((r->style & 0x3) == CBS_DROPDOWNLIST) return UiActionError(L"a drop-down list takes no typed text; choose an item");
-      if (a.args.size() != 1) return UiActionError(L"\"set\" takes one text");
+      if ((r->style & 0x3) == CBS_DROPDOWNLIST) return UiActionError(L"下拉列表不接受输入的文本，请选择一项");
+      if (a.args.size() != 1) return UiActionError(L"\"set\" 需要一个文本");
       ::SetFocus(h);
       r = Find(h);
       if (!r) return UiActionError();

@@ -89,15 +89,15 @@ class EditCore final : public WindowCore {
 
   std::optional<UiActionError> Act(HWND h, const UiAction& a) override {
     if (a.verb != L"set") return std::nullopt;
-    if (a.args.size() != 1) return UiActionError(L"\"set\" takes one text");
+    if (a.args.size() != 1) return UiActionError(L"\"set\" 需要一个文本");
     WindowRecord* r = Find(h);
-    if (!r) return UiActionError(L"the window does not exist");
-    if (r->style & ES_READONLY) return UiActionError(L"the edit is read-only");
+    if (!r) return UiActionError(L"窗口不存在");
+    if (r->style & ES_READONLY) return UiActionError(L"编辑框是只读的");
     const std::wstring& text = a.args[0];
     if ((r->style & ES_NUMBER) && !std::all_of(text.begin(), text.end(), [](wchar_t c) { return std::iswdigit(static_cast<wint_t>(c)) != 0; }))
-      return UiActionError(L"the edit takes digits only");
+      return UiActionError(L"编辑框只接受数字");
     if (!(r->style & ES_MULTILINE) && text.find(L'\n') != std::wstring::npos)
-      return UiActionError(L"a single-line edit takes no line breaks");
+      return UiActionError(L"单行编辑框不接受换行");
     // The user clicks into the box, selects what is there and types.
     ::SetFocus(h);
     ::SendMessage(h, EM_SETSEL, 0, -1);

@@ -125,9 +125,9 @@ class ListBoxCore final : public WindowCore {
 
   std::optional<UiActionError> Act(HWND h, const UiAction& a) override {
     if (a.verb != L"choose" && a.verb != L"dblclick") return std::nullopt;
-    if (a.args.size() != 1) return UiActionError(L"\"" + a.verb + L"\" takes one item");
+    if (a.args.size() != 1) return UiActionError(L"\"" + a.verb + L"\" 需要一个项");
     const int i = FindByIndexOrText(items_.Texts(), a.args[0]);
-    if (i < 0) return UiActionError(L"the list box has no item " + Quote(a.args[0]));
+    if (i < 0) return UiActionError(L"列表框中没有项 " + Quote(a.args[0]));
     ::SetFocus(h);
     WindowRecord* r = Find(h);
     if (!r) return UiActionError();

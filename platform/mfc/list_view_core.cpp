@@ -284,21 +284,21 @@ void ListViewCore::Describe(HWND, UiDescription& out) const {
 std::optional<UiActionError> ListViewCore::Act(HWND h, const UiAction& a) {
   static const wchar_t* const verbs[] = {L"select", L"click", L"dblclick", L"rclick", L"check"};
   if (std::none_of(std::begin(verbs), std::end(verbs), [&](const wchar_t* v) { return a.verb == v; })) return std::nullopt;
-  if (a.args.empty() || a.args.size() > 2) return UiActionError(L"\"" + a.verb + L"\" takes a row and a column or state");
+  if (a.args.empty() || a.args.size() > 2) return UiActionError(L"\"" + a.verb + L"\" 需要一行以及一列或一个状态");
   std::vector<std::wstring> firsts;
   for (int i = 0; i < RowCount(); ++i) firsts.push_back(Text(i, 0));
   const int item = FindByIndexOrText(firsts, a.args[0]);
-  if (item < 0) return UiActionError(L"the list has no row " + Quote(a.args[0]));
+  if (item < 0) return UiActionError(L"列表中没有行 " + Quote(a.args[0]));
   if (a.verb == L"check") {
     int want = 1;
-    if (a.args.size() == 2 && (!ParseCheckState(a.args[1], want) || want > 1)) return UiActionError(L"\"check\" takes 0 or 1");
-    if (!(exStyle & LVS_EX_CHECKBOXES) && !stateImages) return UiActionError(L"the list has no check boxes");
+    if (a.args.size() == 2 && (!ParseCheckState(a.args[1], want) || want > 1)) return UiActionError(L"\"check\" 需要 0 或 1");
+    if (!(exStyle & LVS_EX_CHECKBOXES) && !stateImages) return UiActionError(L"列表没有复选框");
     if (static_cast<int>(StateImage(rows[static_cast<std::size_t>(item)].state)) - 1 == want) return UiActionError();
     RECT box;
     ItemRect(h, item, 0, -1, box);
     ClickAt(h, POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2});
     if (Valid(item) && static_cast<int>(StateImage(rows[static_cast<std::size_t>(item)].state)) - 1 != want)
-      return UiActionError(L"the check box of row " + std::to_wstring(item) + L" did not change");
+      return UiActionError(L"第 " + std::to_wstring(item) + L" 行的复选框没有改变");
     return UiActionError();
   }
   int column = 0;
@@ -306,7 +306,7 @@ std::optional<UiActionError> ListViewCore::Act(HWND h, const UiAction& a) {
     std::vector<std::wstring> heads;
     for (const ListColumn& c : columns) heads.push_back(c.text);
     column = FindByIndexOrText(heads, a.args[1]);
-    if (column < 0) return UiActionError(L"the list has no column " + Quote(a.args[1]));
+    if (column < 0) return UiActionError(L"列表中没有列 " + Quote(a.args[1]));
   }
   RECT cell;
   ItemRect(h, item, column, LVIR_LABEL, cell);

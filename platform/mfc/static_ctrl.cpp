@@ -51,7 +51,7 @@ class StaticCore final : public WindowCore {
   std::optional<UiActionError> Act(HWND h, const UiAction& a) override {
     if (a.verb == L"click" || a.verb == L"dblclick") {
       WindowRecord* r = Find(h);
-      if (!r || !(r->style & SS_NOTIFY)) return UiActionError(L"this label does not take clicks");
+      if (!r || !(r->style & SS_NOTIFY)) return UiActionError(L"此标签不接受点击");
     }
     return std::nullopt;
   }

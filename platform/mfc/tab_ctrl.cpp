@@ -139,11 +139,11 @@ class TabCore final : public WindowCore {
 
   std::optional<UiActionError> Act(HWND h, const UiAction& a) override {
     if (a.verb != L"choose") return std::nullopt;
-    if (a.args.size() != 1) return UiActionError(L"\"choose\" takes one tab");
+    if (a.args.size() != 1) return UiActionError(L"\"choose\" 需要一个标签页");
     std::vector<std::wstring> texts;
     for (const Tab& t : tabs_) texts.push_back(t.text);
     const int k = FindByIndexOrText(texts, a.args[0]);
-    if (k < 0) return UiActionError(L"the tab control has no tab " + Quote(a.args[0]));
+    if (k < 0) return UiActionError(L"标签控件中没有标签页 " + Quote(a.args[0]));
     const RECT r = TabRect(k);
     ClickAt(h, POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
     return UiActionError();

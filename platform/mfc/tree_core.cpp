@@ -488,7 +488,7 @@ TreeNode* TreeCore::Resolve(const std::wstring& path, std::wstring& error) const
         }
     }
     if (!found) {
-      error = L"the tree has no item " + Quote(path);
+      error = L"树中没有项 " + Quote(path);
       return nullptr;
     }
     level = &found->children;
@@ -501,14 +501,14 @@ std::optional<UiActionError> TreeCore::Act(HWND h, const UiAction& a) {
   if (std::none_of(std::begin(verbs), std::end(verbs), [&](const wchar_t* v) { return a.verb == v; })) return std::nullopt;
   const std::size_t most = a.verb == L"check" ? 2 : 1;
   if (a.args.empty() || a.args.size() > most)
-    return UiActionError(L"\"" + a.verb + L"\" takes an item" + (most == 2 ? L" and 0 or 1" : L""));
+    return UiActionError(L"\"" + a.verb + L"\" 需要一个项" + (most == 2 ? L"和 0 或 1" : L""));
   std::wstring error;
   TreeNode* n = Resolve(a.args[0], error);
   if (!n) return error;
   const HTREEITEM item = n->handle;
   const std::vector<TreeNode*> rows = VisibleRows();
   auto row = std::find(rows.begin(), rows.end(), n);
-  if (row == rows.end()) return UiActionError(L"the item " + Quote(a.args[0]) + L" is inside a closed item; expand it first");
+  if (row == rows.end()) return UiActionError(L"项 " + Quote(a.args[0]) + L" 在未展开的项之下，请先展开");
   const Geometry g = Layout(h, *n, static_cast<int>(row - rows.begin()));
   if (a.verb == L"select" || a.verb == L"click") {
     ClickAt(h, Centre(g.label));
@@ -517,20 +517,20 @@ std::optional<UiActionError> TreeCore::Act(HWND h, const UiAction& a) {
   } else if (a.verb == L"rclick") {
     ClickAt(h, Centre(g.label), true);
   } else if (a.verb == L"expand" || a.verb == L"collapse") {
-    if (n->children.empty()) return UiActionError(L"the item " + Quote(a.args[0]) + L" has no children");
+    if (n->children.empty()) return UiActionError(L"项 " + Quote(a.args[0]) + L" 没有子项");
     const bool want = a.verb == L"expand";
     if (((n->state & TVIS_EXPANDED) != 0) == want) return UiActionError();
     if (g.hasButton) ClickAt(h, Centre(g.button));
     else Expand(h, item, want ? TVE_EXPAND : TVE_COLLAPSE, true);  // the keyboard's + and -
   } else {  // check
     int want = 1;
-    if (a.args.size() == 2 && (!ParseCheckState(a.args[1], want) || want > 1)) return UiActionError(L"\"check\" takes 0 or 1");
-    if (!g.hasStateIcon) return UiActionError(L"the item " + Quote(a.args[0]) + L" has no check box");
+    if (a.args.size() == 2 && (!ParseCheckState(a.args[1], want) || want > 1)) return UiActionError(L"\"check\" 需要 0 或 1");
+    if (!g.hasStateIcon) return UiActionError(L"项 " + Quote(a.args[0]) + L" 没有复选框");
     if (static_cast<int>(StateImage(n->state)) - 1 != want) {
       ClickAt(h, Centre(g.stateIcon));
       n = Node(item);
       if (n && static_cast<int>(StateImage(n->state)) - 1 != want)
-        return UiActionError(L"the check box of " + Quote(a.args[0]) + L" did not change");
+        return UiActionError(L"项 " + Quote(a.args[0]) + L" 的复选框没有改变");
     }
   }
   return UiActionError();

@@ -211,17 +211,17 @@ bool IsAncestorOrSelf(HWND ancestor, HWND hwnd) {
 bool CanTakeInput(HWND hwnd, std::wstring& why) {
   WindowRecord* rec = Find(hwnd);
   if (!rec) {
-    why = L"the window does not exist";
+    why = L"窗口不存在";
     return false;
   }
   for (WindowRecord* r = rec; r; r = Find(r->parent)) {
-    const std::wstring who = r == rec ? L"it" : L"its parent " + std::to_wstring(r->id);
+    const std::wstring who = r == rec ? L"它" : L"它的父窗口 " + std::to_wstring(r->id);
     if (!(r->style & WS_VISIBLE)) {
-      why = who + L" is hidden";
+      why = who + L"已隐藏";
       return false;
     }
     if (r->style & WS_DISABLED) {
-      why = who + L" is disabled";
+      why = who + L"已禁用";
       return false;
     }
   }

@@ -544,14 +544,14 @@ qzplat::UiActionError CWnd::PerformUiAction(const qzplat::UiAction& action) {
   HWND h = m_hWnd;
   if (std::optional<qzplat::UiActionError> done = OnUiThread([&]() -> std::optional<qzplat::UiActionError> {
         WindowRecord* r = Find(h);
-        if (!r) return qzplat::UiActionError(L"the window does not exist");
+        if (!r) return qzplat::UiActionError(L"窗口不存在");
         if (!r->core) return std::nullopt;
         return r->core->Act(h, action);
       }))
     return *done;
   const std::wstring& verb = action.verb;
   if (verb == L"click" || verb == L"dblclick" || verb == L"rclick") {
-    if (!action.args.empty()) return L"\"" + verb + L"\" takes no arguments here";
+    if (!action.args.empty()) return L"\"" + verb + L"\" 在这里不带参数";
     OnUiThread([&] {
       const SIZE s = qzplat::wm::ClientSize(h);
       qzplat::wm::ClickAt(h, POINT{s.cx / 2, s.cy / 2}, verb == L"rclick", verb == L"dblclick");
@@ -559,9 +559,9 @@ qzplat::UiActionError CWnd::PerformUiAction(const qzplat::UiAction& action) {
     return {};
   }
   if (verb == L"key" || verb == L"keydown" || verb == L"keyup") {
-    if (action.args.size() != 1) return L"\"" + verb + L"\" takes one key";
+    if (action.args.size() != 1) return L"\"" + verb + L"\" 需要一个键";
     UINT vk = 0;
-    if (!ParseKey(action.args[0], vk)) return L"unknown key \"" + action.args[0] + L"\"";
+    if (!ParseKey(action.args[0], vk)) return L"未知的键 \"" + action.args[0] + L"\"";
     if (verb != L"keyup") qzplat::DeliverInput(h, WM_KEYDOWN, vk, 1);
     if (verb != L"keydown" && ::IsWindow(h)) qzplat::DeliverInput(h, WM_KEYUP, vk, 1);
     return {};
@@ -570,7 +570,7 @@ qzplat::UiActionError CWnd::PerformUiAction(const qzplat::UiAction& action) {
     ::SetFocus(h);
     return {};
   }
-  return L"\"" + verb + L"\" is not an action of a " + (OnUiThread([&] {
+  return L"\"" + verb + L"\" 不是此类控件的动作: " + (OnUiThread([&] {
            WindowRecord* r = Find(h);
            return std::wstring(r && r->core ? r->core->Kind() : L"window");
          }));

@@ -56,7 +56,7 @@ bool ParseMessage(const std::wstring& word, UINT& message) {
 UiActionError SendAction(CWnd& window, const std::vector<std::wstring>& words, const std::vector<bool>& quoted) {
   UINT message = 0;
   if (words.size() < 2 || words.size() > 4 || !ParseMessage(words[1], message))
-    return L"\"send\" takes a message (a number or WM_USER+n) and up to two parameters";
+    return L"\"send\" 需要一个消息 (数字或 WM_USER+n) 和至多两个参数";
   std::intptr_t params[2] = {0, 0};
   for (std::size_t i = 2; i < words.size(); ++i) {
     long long v = 0;
@@ -72,7 +72,7 @@ UiActionError WindowAction(CWnd& window, const std::vector<std::wstring>& words,
   if (verb == L"send") return SendAction(window, words, quoted);
   HWND h = window.m_hWnd;
   if (verb == L"ok" || verb == L"cancel") {
-    if (words.size() != 1) return L"\"" + verb + L"\" takes no arguments";
+    if (words.size() != 1) return L"\"" + verb + L"\" 不带参数";
     // Enter or Escape, where the focus is (or on the window itself).
     HWND focus = ::GetFocus();
     HWND target = focus && (focus == h || ::IsChild(h, focus)) ? focus : h;
@@ -81,13 +81,13 @@ UiActionError WindowAction(CWnd& window, const std::vector<std::wstring>& words,
     return {};
   }
   if (verb == L"close") {
-    if (words.size() != 1) return L"\"close\" takes no arguments";
-    if (!(window.GetStyle() & WS_SYSMENU)) return L"the window has no close box";
+    if (words.size() != 1) return L"\"close\" 不带参数";
+    if (!(window.GetStyle() & WS_SYSMENU)) return L"该窗口没有关闭框";
     window.SendMessage(WM_CLOSE);
     return {};
   }
   if (verb == L"key") {
-    if (words.size() != 2) return L"\"key\" takes one key";
+    if (words.size() != 2) return L"\"key\" 需要一个键";
     HWND focus = ::GetFocus();
     CWnd* target = focus && (focus == h || ::IsChild(h, focus)) ? CWnd::FromHandle(focus) : &window;
     return target->PerformUiAction(UiAction{L"key", {words[1]}});
@@ -95,7 +95,7 @@ UiActionError WindowAction(CWnd& window, const std::vector<std::wstring>& words,
   // size <width> <height>
   long long w = 0, ht = 0;
   if (words.size() != 3 || !ParseInt(words[1], w) || !ParseInt(words[2], ht) || w < 0 || ht < 0 || w > 10000 || ht > 10000)
-    return L"\"size\" takes a width and a height in pixels";
+    return L"\"size\" 需要以像素计的宽度和高度";
   window.SetWindowPos(nullptr, 0, 0, static_cast<int>(w), static_cast<int>(ht), SWP_NOMOVE | SWP_NOZORDER);
   return {};
 }
@@ -140,12 +140,12 @@ bool SplitUiLineQuoted(const std::wstring& line, std::vector<std::wstring>& word
           case L'n': word += L'\n'; break;
           case L't': word += L'\t'; break;
           default:
-            error = std::wstring(L"unknown escape \\") + e;
+            error = std::wstring(L"未知的转义 \\") + e;
             return false;
         }
       }
       if (!closed) {
-        error = L"a quote is not closed";
+        error = L"引号没有闭合";
         return false;
       }
     } else {
@@ -168,14 +168,14 @@ CWnd* FindUiControl(CWnd& window, const std::wstring& word, std::wstring& error)
     if (!value)
       if (auto builtin = res::BuiltinSymbol(word)) value = static_cast<int>(*builtin);
     if (!value) {
-      error = L"\"" + word + L"\" is not a control id";
+      error = L"\"" + word + L"\" 不是控件的 id";
       return nullptr;
     }
     id = *value;
   }
   CWnd* control = window.FindDescendant(static_cast<int>(id));
   if (!control) {
-    error = L"there is no control " + word;
+    error = L"没有控件 " + word;
     return nullptr;
   }
   return control;
@@ -186,16 +186,16 @@ UiActionError PerformUiWords(CWnd& window, const std::vector<std::wstring>& word
 }
 
 UiActionError PerformUiWords(CWnd& window, const std::vector<std::wstring>& words, const std::vector<bool>& quoted) {
-  if (words.empty()) return L"an empty action";
-  if (!::IsWindow(window.m_hWnd)) return L"the window is closed";
+  if (words.empty()) return L"动作为空";
+  if (!::IsWindow(window.m_hWnd)) return L"窗口已关闭";
   std::wstring why;
-  if (!wm::CanTakeInput(window.m_hWnd, why)) return L"the window takes no input: " + why;
+  if (!wm::CanTakeInput(window.m_hWnd, why)) return L"窗口不接受输入: " + why;
   if (IsWindowVerb(words[0])) return WindowAction(window, words, quoted);
-  if (words.size() < 2) return L"\"" + words[0] + L"\" needs a control";
+  if (words.size() < 2) return L"\"" + words[0] + L"\" 需要指明控件";
   std::wstring error;
   CWnd* control = FindUiControl(window, words[1], error);
   if (!control) return error;
-  if (!wm::CanTakeInput(control->m_hWnd, why)) return L"control " + words[1] + L" takes no input: " + why;
+  if (!wm::CanTakeInput(control->m_hWnd, why)) return L"控件 " + words[1] + L" 不接受输入: " + why;
   UiAction action{words[0], std::vector<std::wstring>(words.begin() + 2, words.end())};
   return control->PerformUiAction(action);
 }

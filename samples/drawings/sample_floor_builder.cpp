@@ -26,6 +26,8 @@ struct Family {
 constexpr Family kFamilies[] = {
     {1, L"QZ_梁", 1}, {2, L"QZ_柱", 2}, {3, L"QZ_墙", 3}, {4, L"QZ_板", 4}, {5, L"QZ_基础", 5}, {6, L"QZ_门窗", 6},
 };
+// Layers of what is no component: the axis grid and the rebar drawn in plan.
+constexpr Family kOtherLayers[] = {{0, L"QZ_轴网", 1}, {0, L"QZ_钢筋", 7}};
 
 class FloorBuilder {
  public:
@@ -93,7 +95,64 @@ class FloorBuilder {
     return id;
   }
 
+  // The layers of what is no component are made when first needed, after
+  // the components before them, so that those keep their handles.
+  void ensureLayer(const wchar_t* name) {
+    AcDbLayerTable* layers = nullptr;
+    db_->getLayerTable(layers, AcDb::kForWrite);
+    if (!layers->has(name)) {
+      for (const Family& f : kOtherLayers) {
+        if (std::wstring(f.layer) != name) continue;
+        auto* rec = new AcDbLayerTableRecord();
+        rec->setName(f.layer);
+        rec->setColor(AcCmColor(f.color));
+        layers->add(rec);
+        rec->close();
+      }
+    }
+    layers->close();
+  }
+
+  bool appendPlain(AcDbEntity* ent) {
+    AcDbBlockTable* table = nullptr;
+    db_->getBlockTable(table);
+    AcDbBlockTableRecord* model = nullptr;
+    table->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+    table->close();
+    AcDbObjectId id;
+    const Acad::ErrorStatus es = model->appendAcDbEntity(id, ent);
+    model->close();
+    if (es != Acad::eOk) {
+      delete ent;
+      return false;
+    }
+    ent->close();
+    return true;
+  }
+
   bool add(const SampleComponent& c) {
+    const std::vector<double>& v = c.numbers;
+    if (c.shape == L"axis") {
+      ensureLayer(L"QZ_轴网");
+      auto* line = new AcDbLine(AcGePoint3d(v[0], v[1], 0), AcGePoint3d(v[2], v[3], 0));
+      line->setLayer(L"QZ_轴网");
+      return appendPlain(line) || fail(c, L"the axis line could not be added");
+    }
+    if (c.shape == L"slabbar") {
+      ensureLayer(L"QZ_钢筋");
+      auto* bar = new CQzAcBanJin();
+      AcDbPolyline region;
+      for (std::size_t i = 1; i + 1 < v.size(); i += 2)
+        region.addVertexAt(static_cast<unsigned int>(i / 2), AcGePoint2d(v[i], v[i + 1]));
+      region.setClosed(true);
+      bar->SetOutline(region);
+      bar->SetBarLayer(static_cast<int>(v[0]));
+      bar->SetBarText(CString(c.name));
+      bar->SetFloorId(c.floorId);
+      bar->SetBG(top() - kSlabThickness, top());
+      bar->setLayer(L"QZ_钢筋");
+      return appendPlain(bar) || fail(c, L"the slab rebar could not be added");
+    }
     std::unique_ptr<CQzAcEntity> made(CQzClassFactory::Instance()->Create(c.comType));
     if (!made) return fail(c, L"no entity class draws type " + std::to_wstring(c.comType));
     const std::vector<double>& n = c.numbers;
@@ -132,6 +191,7 @@ class FloorBuilder {
       return !append(made.release(), c, raft ? bottom() - kRaftThickness : top() - kSlabThickness,
                      raft ? bottom() : top()).isNull();
     }
+    if (c.shape == L"free") return addFreeOpening(made, c);
     // An opening: host comid, offset from the wall's start, width.
     CQzAcDwhEnt* dwh = CQzAcDwhEnt::cast(made.get());
     if (!dwh) return fail(c, L"an opening needs a door or window type");
@@ -149,6 +209,23 @@ class FloorBuilder {
     dwh->SetWidth(thickness);
     dwh->SetOffset(n[1]);
     dwh->SetHostObjId(host->second);
+    const bool window = c.comType == 602;
+    // Optional fourth and fifth numbers: the height and the sill.
+    const double height = n.size() > 3 ? n[3] : (window ? kWindowHeight : kDoorHeight);
+    const double sill = n.size() > 4 ? n[4] : (window ? kWindowSill : 0.0);
+    if (!(height > 0) || sill < 0) return fail(c, L"the opening needs a positive height");
+    const double lo = bottom() + sill;
+    return !append(made.release(), c, lo, lo + height).isNull();
+  }
+
+  // An opening in no wall: its centre line from (X1, Y1) to (X2, Y2), 200 wide.
+  bool addFreeOpening(std::unique_ptr<CQzAcEntity>& made, const SampleComponent& c) {
+    CQzAcDwhEnt* dwh = CQzAcDwhEnt::cast(made.get());
+    const std::vector<double>& n = c.numbers;
+    if (!dwh || n.size() < 4) return fail(c, L"a free opening needs a door or window type and two points");
+    if (dwh->SetCentLine(AcGePoint3d(n[0], n[1], 0), AcGePoint3d(n[2], n[3], 0)) != Acad::eOk)
+      return fail(c, L"a free opening needs two points");
+    dwh->SetWidth(200);
     const bool window = c.comType == 602;
     const double lo = bottom() + (window ? kWindowSill : 0.0);
     return !append(made.release(), c, lo, lo + (window ? kWindowHeight : kDoorHeight)).isNull();

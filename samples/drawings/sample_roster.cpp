@@ -94,7 +94,9 @@ bool ReadSampleComponents(const std::string& path, std::vector<SampleComponent>&
     }
     const std::size_t n = c.numbers.size();
     const bool ok = (c.shape == L"rect" && n == 4) || (c.shape == L"line" && n == 5) ||
-                    (c.shape == L"poly" && n >= 6 && n % 2 == 0) || (c.shape == L"opening" && n == 3);
+                    (c.shape == L"poly" && n >= 6 && n % 2 == 0) || (c.shape == L"opening" && n >= 3 && n <= 5) ||
+                    (c.shape == L"free" && n == 4) || (c.shape == L"axis" && n == 4) ||
+                    (c.shape == L"slabbar" && n >= 7 && n % 2 == 1);
     if (!ok) {
       message = Where(path, line) + L"the geometry does not fit the shape " + c.shape;
       return false;

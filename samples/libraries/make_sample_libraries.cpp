@@ -1,6 +1,7 @@
 // Builds the sample quota and bill libraries into a system data folder:
 //   qzsample_libraries --src DIR --sysdata DIR
-// writes <sysdata>/定额库/quota.qzdb and <sysdata>/清单库/bill.qzdb. Existing
+// writes <sysdata>/定额库/quota.qzdb, <sysdata>/清单库/bill.qzdb and the system
+// tables <sysdata>/sysdata/system.qzdb. Existing
 // files are replaced; on failure none is left.
 #include <cstdio>
 #include <filesystem>
@@ -8,6 +9,7 @@
 
 #include "platform/win/path_map.h"
 #include "samples/libraries/sample_library_builder.h"
+#include "samples/libraries/system_tables_builder.h"
 #include "suite/qzlibdata/connect/CConnectManager.h"
 #include "suite/qzlibdata/files/library_files.h"
 #include "suite/qzlibdata/schema/library_schema.h"
@@ -56,5 +58,10 @@ int main(int argc, char** argv) {
   CString error;
   if (!Build(LibraryKind::Quota, root + qzsuite::libdata::kQuotaLibraryFile, src, error)) return Fail(error);
   if (!Build(LibraryKind::Bill, root + qzsuite::libdata::kBillLibraryFile, src, error)) return Fail(error);
+  // ==== model check engine: the system tables file (connection 2) ====
+  const CString systemTables = root + qzsuite::libdata::kSystemTablesFile;
+  Remove(systemTables);
+  if (!qzsample::BuildSystemTables(src, systemTables, error)) return Fail(error);
+  // ==== end of model check engine ====
   return 0;
 }

@@ -1,38 +1,37 @@
-// The component-type lists of the two editions, from the system data table
-// "ComTypeList.tsv" (edition 0 quantity / 1 rebar, code, name), in the order
-// the table gives: family heads (multiples of 100) before their types.
+// The component types of the suite's type list: their names and the
+// catalogues of the two editions, as the component pickers list them (each
+// family's heading, a multiple of 100 such as 100 beams and 200 columns,
+// followed by its types, as decimal texts).
+//   CGJType_ListArray     the quantity edition: every type of the list;
+//   CGJ_GJType_ListArray  the rebar edition: beams, columns, slabs and
+//                         foundations, its walls as the groups 313 (the
+//                         concrete walls 302, 303, 308) and 314 (the masonry
+//                         walls 304, 305), and the openings that cut walls;
+//                         no rooms, finishes or sundries.
 #pragma once
 #include "platform/collections/afxtempl.h"
 #include "platform/text/cstring.h"
 
-class CComTypeListBase {
- public:
-  // Every code of the edition's list as decimal text, in list order.
-  void GetAllComTypeArray(CStringArray& codes) const;
-  // TRUE and the name of a listed code.
-  BOOL GetComTypeName(const CString& code, CString& name) const;
-
- protected:
-  explicit CComTypeListBase(int edition) : edition_(edition) {}
-
- private:
-  int edition_;
-};
-
-// The quantity edition's list.
-class CGJType_ListArray : public CComTypeListBase {
+class CGJType_ListArray {
  public:
   static CGJType_ListArray* Instance();
+  // The name of a type or family; an empty text for a code the list lacks.
+  static CString GetComTypeName(int comType);
+  // Empties types and fills it with the catalogue, in ascending order.
+  void GetAllComTypeArray(CStringArray& types) const;
 
  private:
-  CGJType_ListArray() : CComTypeListBase(0) {}
+  CGJType_ListArray() = default;
 };
 
-// The rebar edition's list (with the wall groups 313 and 314).
-class CGJ_GJType_ListArray : public CComTypeListBase {
+class CGJ_GJType_ListArray {
  public:
   static CGJ_GJType_ListArray* Instance();
+  void GetAllComTypeArray(CStringArray& types) const;
+  // The wall types a group of the rebar catalogue stands for (313, 314);
+  // empty for any other code.
+  static CArray<int> GroupMembers(int groupType);
 
  private:
-  CGJ_GJType_ListArray() : CComTypeListBase(1) {}
+  CGJ_GJType_ListArray() = default;
 };

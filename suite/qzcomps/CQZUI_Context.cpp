@@ -1,5 +1,7 @@
 #include "suite/qzcomps/CQZUI_Context.h"
 
+#include "suite/qzcomps/CGJType_ListArray.h"
+
 #include "suite/qzprojdb/CProjectVar.h"
 #include "suite/qzprojdb/CSLComponentManager.h"
 
@@ -15,4 +17,9 @@ void CQZUI_Context::SetSoftRunMode(int mode) { CProjectVar::Instance()->SetRunMo
 
 std::unique_ptr<CSQLDataSet> CQZUI_Context::GetComponentFullGJSX(int comId) const {
   return CSLComponentManager::Instance()->GetComParmDataSet(comId);
+}
+
+int CQZUI_Context::GetComTypeName(int comType, CString& name) const {
+  name = CGJType_ListArray::GetComTypeName(comType);
+  return name.IsEmpty() ? 0 : 1;
 }

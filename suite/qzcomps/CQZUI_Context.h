@@ -2,6 +2,7 @@
 #pragma once
 #include <memory>
 
+#include "platform/text/cstring.h"
 #include "suite/qztables/NDataModelDataSet.h"
 
 class CQZUI_Context {
@@ -16,6 +17,8 @@ class CQZUI_Context {
   // component, hidden ones included; owned by the caller, null without a
   // project.
   std::unique_ptr<CSQLDataSet> GetComponentFullGJSX(int comId) const;
+  // The name of a component type (CGJType_ListArray): 1 when known.
+  int GetComTypeName(int comType, CString& name) const;
 
  private:
   CQZUI_Context() = default;

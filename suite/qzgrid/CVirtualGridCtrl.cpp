@@ -254,31 +254,31 @@ qzplat::UiActionError CVirtualGridCtrl::PerformUiAction(const qzplat::UiAction& 
   const bool cellVerb = verb == L"click" || verb == L"dblclick" || verb == L"rclick" || verb == L"edit" ||
                         verb == L"button";
   if (!cellVerb && verb != L"key" && verb != L"type") return CWnd::PerformUiAction(action);
-  if (!m_hWnd) return L"the grid has no window";
-  if (!IsWindowEnabled()) return L"the grid is disabled";
+  if (!m_hWnd) return L"表格没有窗口";
+  if (!IsWindowEnabled()) return L"表格已禁用";
 
   if (verb == L"key") {
-    if (action.args.size() != 1) return L"key needs a key name";
+    if (action.args.size() != 1) return L"key 需要一个键名";
     const UINT vk = qzgrid::UiKeyCode(action.args[0]);
-    if (!vk) return L"unknown key " + action.args[0];
+    if (!vk) return L"未知的键 " + action.args[0];
     qzplat::DeliverInput(m_hWnd, WM_KEYDOWN, vk, 0);
     qzplat::DeliverInput(m_hWnd, WM_KEYUP, vk, 0);
     return qzplat::UiActionError();
   }
   if (verb == L"type") {
-    if (action.args.size() != 1) return L"type needs a text";
+    if (action.args.size() != 1) return L"type 需要一个文本";
     for (wchar_t ch : action.args[0]) qzplat::DeliverInput(m_hWnd, WM_CHAR, static_cast<WPARAM>(ch), 0);
     return qzplat::UiActionError();
   }
 
   const std::size_t needed = verb == L"edit" ? 3 : 2;
-  if (action.args.size() < needed) return verb + L" needs a row and a column" + (verb == L"edit" ? L" and a text" : L"");
+  if (action.args.size() < needed) return verb + L" 需要一行和一列" + (verb == L"edit" ? L"以及一个文本" : L"");
   const auto rowNumber = qzgrid::ParseUiNumber(action.args[0]);
-  if (!rowNumber || *rowNumber < 1 || *rowNumber > model_.RowCount()) return L"no row " + action.args[0];
+  if (!rowNumber || *rowNumber < 1 || *rowNumber > model_.RowCount()) return L"没有第 " + action.args[0] + L" 行";
   const int row = *rowNumber - 1;
   const auto column = qzgrid::ParseUiColumn(action.args[1], model_.ColumnCount(),
                                             [this](const std::wstring& n) { return FindColumnForUi(n); });
-  if (!column) return L"no column " + action.args[1];
+  if (!column) return L"没有列 " + action.args[1];
 
   if (verb == L"click") {
     bool ctrl = false;
@@ -289,7 +289,7 @@ qzplat::UiActionError CVirtualGridCtrl::PerformUiAction(const qzplat::UiAction& 
       else if (_wcsicmp(action.args[i].c_str(), L"shift") == 0)
         shift = true;
       else
-        return L"unknown modifier " + action.args[i];
+        return L"未知的修饰键 " + action.args[i];
     }
     return ClickForUi(WM_LBUTTONDOWN, row, *column, ctrl, shift);
   }
@@ -303,7 +303,7 @@ qzplat::UiActionError CVirtualGridCtrl::PerformUiAction(const qzplat::UiAction& 
     return qzplat::UiActionError();
   }
   if (verb == L"button") {
-    if (!model_.Column(*column)->hasButton) return L"column " + action.args[1] + L" has no cell buttons";
+    if (!model_.Column(*column)->hasButton) return L"列 " + action.args[1] + L" 没有单元格按钮";
     CellButtonClick(row, *column);
     return qzplat::UiActionError();
   }
@@ -313,7 +313,7 @@ qzplat::UiActionError CVirtualGridCtrl::PerformUiAction(const qzplat::UiAction& 
   ClickForUi(WM_LBUTTONDOWN, row, *column, false, false);
   if (enterEvents_ == enters && IsWindowEnabled()) ClickForUi(WM_LBUTTONDOWN, row, *column, false, false);
   if (!model_.IsEditing() || model_.EditRow() != row || model_.EditColumn() != *column)
-    return L"the cell " + action.args[0] + L" " + action.args[1] + L" is read-only";
+    return L"单元格 " + action.args[0] + L" " + action.args[1] + L" 是只读的";
   std::wstring text = action.args[2];
   for (std::size_t i = 3; i < action.args.size(); ++i) text += L" " + action.args[i];
   model_.SetEditText(text);

@@ -2,6 +2,7 @@
 // entities: the related objects of a selection, cloning within a drawing
 // and the relations of clones.
 #pragma once
+#include "platform/acad/db/database.h"
 #include "platform/acad/db/object_id.h"
 #include "platform/acad/db/polyline.h"
 
@@ -27,6 +28,13 @@ class CCmdLogic {
   int SetWallOrTj(const AcDbObjectId& wall, const AcDbPolyline& piece);
   // A new wall like the given one with the centre line of the piece: 1 and its id.
   int CloneWallOrTj(const AcDbObjectId& wall, const AcDbPolyline& piece, AcDbObjectId& newId);
+
+  // Refreshes the relations between the components of a drawing
+  // (CCmdLogic_Relations.cpp): an entity whose host no longer exists in the
+  // drawing loses it, and an opening without a host takes the wall whose
+  // plan outline holds the middle of its centre line (within 1 mm). The
+  // number of entities changed; 0 also for a null database.
+  int UpdateRelationAll(AcDbDatabase* db);
 
  private:
   CCmdLogic() = default;

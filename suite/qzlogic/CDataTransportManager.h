@@ -6,6 +6,12 @@
 #include "platform/collections/afxtempl.h"
 #include "platform/text/cstring.h"
 
+// Keys of the property bags.
+struct CMD_PARAM {
+  static constexpr const wchar_t* PARAM_COMID = L"comid";
+  static constexpr const wchar_t* PARAM_COMTYPE = L"comtype";
+};
+
 class CDataTransportManager {
  public:
   static CDataTransportManager* Instance();
@@ -17,4 +23,8 @@ class CDataTransportManager {
   // project gives its component id, or the entity's own when the project
   // does not know it. The number appended.
   int SelectByComType(int comType, AcDbObjectIdArray& ids, CArray<PropertyBag>& props);
+  // Every component entity of the working drawing, in model-space order,
+  // with a bag each holding CMD_PARAM::PARAM_COMID, PARAM_COMTYPE (the
+  // type as SelectByComType reads it) and "name". The number appended.
+  int SelectAll(AcDbObjectIdArray& ids, CArray<PropertyBag>& props);
 };

@@ -11,3 +11,5 @@
 #include "suite/qzlogic/SLPubFun.h"
 
 void QzFindStackedRepeats(const std::vector<int>& kinds, std::vector<SLPubFun::ErrorInfo>& found);
+// The same rule over a list of entities.
+void QzFindStackedRepeatsIn(const AcArray<AcDbObjectId>& ids, std::vector<SLPubFun::ErrorInfo>& found);

@@ -1,5 +1,7 @@
 #include "suite/qzmiscmodel/CModelScatterExport.h"
 
+#include "suite/qzlogic/QzStackedRepeat.h"
+
 #include <cmath>
 
 #include "platform/acad/db/host_services.h"
@@ -59,4 +61,12 @@ void CModelScatterExport::GetPZCDMJ(const double& extension, double& area) {
              bg::strategy::buffer::side_straight(), bg::strategy::buffer::join_miter(),
              bg::strategy::buffer::end_flat(), bg::strategy::buffer::point_square());
   area = bg::area(grown) / kMm2PerM2;
+}
+
+void CModelScatterExport::GetSCOCRepeat(std::vector<SLPubFun::ErrorInfo>& found) {
+  std::vector<int> types;
+  for (int t = 900; t <= 999; ++t) types.push_back(t);
+  AcArray<AcDbObjectId> ids;
+  SLPubFun::GetObjsOfComtype(nullptr, types, ids);
+  QzFindStackedRepeatsIn(ids, found);
 }

@@ -1,5 +1,8 @@
 // The miscellaneous-component model's areas of the working drawing, m2.
 #pragma once
+#include <vector>
+
+#include "suite/qzlogic/SLPubFun.h"
 
 class CModelScatterExport {
  public:
@@ -12,4 +15,10 @@ class CModelScatterExport {
   static void GetPZCDMJ(double& area);
   // The building outline grown outward by extension (mm; square corners).
   static void GetPZCDMJ(const double& extension, double& area);
+
+  // Duplicates among the miscellaneous components (types 900 to 999:
+  // balconies ...) of the working drawing, by the stacked-duplicate rule
+  // (QzFindStackedRepeats). The rebar edition's list is the same.
+  static void GetSCOCRepeat(std::vector<SLPubFun::ErrorInfo>& found);
+  static void GetSCOCRepeat_GJ(std::vector<SLPubFun::ErrorInfo>& found) { GetSCOCRepeat(found); }
 };

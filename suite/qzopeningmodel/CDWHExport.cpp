@@ -1,12 +1,15 @@
 #include "suite/qzopeningmodel/CDWHExport.h"
 
 #include <cmath>
+#include <algorithm>
 #include <limits>
 
 #include "platform/acad/db/open_object.h"
 #include "suite/qzcadcore/CGeBorder.h"
 #include "suite/qzentities/CQzAcDwhEnt.h"
 #include "suite/qzentities/CQzAcWall.h"
+#include "suite/qzlogic/BGOpr.h"
+#include "suite/qzlogic/QzStackedRepeat.h"
 #include "suite/qzlogic/SLPubFun.h"
 
 namespace {
@@ -86,3 +89,39 @@ int CDWHExport::GetDWHSideLength(const AcDbObjectId& opening, double& length) {
   length = 2.0 * h + w;
   return 1;
 }
+
+void CDWHExport::GetDWHOutQiangLiang(AcDbObjectIdArray& ids) {
+  constexpr double kSlack = 1.0;
+  AcDbObjectIdArray openings, beams;
+  SLPubFun::GetObjsOfKey(nullptr, {12, 13, 14, 15, 16}, openings);
+  if (openings.length() == 0) return;
+  SLPubFun::GetObjsOfKey(nullptr, {28, 29, 30}, beams);
+  CIdMap over;
+  SLPubFun::GetObjIn(openings, beams, over, -1);
+  for (int i = 0; i < over.GetSize(); ++i) {
+    const AcDbObjectId opening = over.GetKeyAt(i);
+    double bottom = 0.0, top = 0.0;
+    if (!BGOpr::GetBottomTop(opening, bottom, top)) continue;
+    bool bounded = false;
+    double ceiling = 0.0;
+    AcDbObjectId wall;
+    double wb = 0.0, wt = 0.0;
+    if (GetDWHAttachObj(opening, wall) && BGOpr::GetBottomTop(wall, wb, wt)) {
+      bounded = true;
+      ceiling = wt;
+    }
+    if (const IdArrayPtr& list = over.GetValueAt(i)) {
+      for (const AcDbObjectId& beam : *list) {
+        double bb = 0.0, bt = 0.0;
+        if (!BGOpr::GetBottomTop(beam, bb, bt)) continue;
+        // A beam lying wholly below the opening's bottom holds nothing above it.
+        if (bt <= bottom) continue;
+        ceiling = bounded ? std::min(ceiling, bb) : bb;
+        bounded = true;
+      }
+    }
+    if (bounded && top > ceiling + kSlack) ids.append(opening);
+  }
+}
+
+void CDWHExport::GetDWHRepeated(std::vector<SLPubFun::ErrorInfo>& found) { QzFindStackedRepeats({12, 13, 14, 15, 16}, found); }

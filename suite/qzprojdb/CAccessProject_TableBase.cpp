@@ -15,6 +15,15 @@ bool CAccessProject_TableBase::WithDb(const std::function<bool(CSqliteDataBase&)
   return fn(*use.Db());
 }
 
+bool CAccessProject_TableBase::WithWritableDb(const std::function<bool(CSqliteDataBase&)>& fn) {
+  auto use = ProjectConnection::Instance().Acquire();
+  if (!use.Db()) return Fail(L"没有打开的工程");
+  const CString damage = ProjectConnection::Instance().Damage();
+  if (!damage.IsEmpty()) return Fail(L"工程数据库已损坏,以只读方式打开,不能保存: " + damage);
+  error_.Empty();
+  return fn(*use.Db());
+}
+
 std::unique_ptr<CSQLDataSet> CAccessProject_TableBase::Load(const CString& where, const std::vector<SqlParam>& params,
                                                             const wchar_t* orderBy) {
   std::unique_ptr<CSQLDataSet> set;
@@ -34,11 +43,11 @@ std::unique_ptr<CSQLDataSet> CAccessProject_TableBase::GetEmptyDataSet() const {
 }
 
 BOOL CAccessProject_TableBase::SaveDataSet(NDataModelDataSet& set) {
-  return WithDb([&](CSqliteDataBase& db) { return qztables::SaveRows(db, table_, set, error_); });
+  return WithWritableDb([&](CSqliteDataBase& db) { return qztables::SaveRows(db, table_, set, error_); });
 }
 
 bool CAccessProject_TableBase::Execute(const CString& sql, const std::vector<SqlParam>& params) {
-  return WithDb([&](CSqliteDataBase& db) {
+  return WithWritableDb([&](CSqliteDataBase& db) {
     CSqliteDBStmt st(db);
     if (!st.Prepare(sql) || !qzsuite::projdb::BindParams(st, params) || st.Step() != CSqliteDBStmt::eDone)
       return Fail(db.GetLastError());

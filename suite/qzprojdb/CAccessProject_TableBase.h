@@ -44,6 +44,8 @@ class CAccessProject_TableBase {
                                     const wchar_t* orderBy = nullptr);
   // Runs fn on the open project's database under the connection's lock.
   bool WithDb(const std::function<bool(CSqliteDataBase&)>& fn);
+  // The same for a change: refused while the project is open read-only.
+  bool WithWritableDb(const std::function<bool(CSqliteDataBase&)>& fn);
   // A code-written statement that yields no rows, with bound values.
   bool Execute(const CString& sql, const std::vector<qzsuite::projdb::SqlParam>& params);
   // The first column of the first row of a code-written query; false when there is none.

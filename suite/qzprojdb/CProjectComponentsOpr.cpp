@@ -1,8 +1,36 @@
 #include "suite/qzprojdb/CProjectComponentsOpr.h"
 
-#include "suite/qzprojdb/CAccessProject_ComVectorParmsTable.h"
+#include "suite/qzprojdb/CAccessProject_ComponentsTable.h"
+#include "suite/qzprojdb/CAccessProject_TableBase.h"
+#include "suite/qzprojdb/detail/project_schema.h"
+
+namespace {
+
+class VectorParmsAccess : public CAccessProject_TableBase {
+ public:
+  VectorParmsAccess() : CAccessProject_TableBase(qzsuite::projdb::VectorParmsTableDef()) {}
+  std::unique_ptr<CSQLDataSet> OfComponent(int comId) {
+    return Load(L"\"comid\" = ?1", {qzsuite::projdb::SqlParam(static_cast<long long>(comId))});
+  }
+};
+
+}  // namespace
 
 int CProjectComponentsOpr::GetVectorParmDataSet(int comId, NDataModelDataSet*& set) {
-  set = CAccessProject_ComVectorParmsTable().GetVectorParmDataSet(comId).release();
+  set = VectorParmsAccess().OfComponent(comId).release();
   return set ? 1 : 0;
+}
+
+BOOL CProjectComponentsOpr::CheckDxsfwCom(int floorId, int& comId) {
+  constexpr int kType = 1302;
+  CAccessProject_ComponentsTable coms;
+  CUIntArray ids;
+  CStringArray names;
+  if (coms.GetComsListData(floorId, kType, ids, names) && ids.GetSize() > 0) {
+    UINT lowest = ids[0];
+    for (int i = 1; i < ids.GetSize(); ++i) lowest = ids[i] < lowest ? ids[i] : lowest;
+    comId = static_cast<int>(lowest);
+    return TRUE;
+  }
+  return coms.InsertComponent(kType, floorId, L"地下室范围", comId);
 }

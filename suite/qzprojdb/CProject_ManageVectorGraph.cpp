@@ -1,10 +1,11 @@
 #include "suite/qzprojdb/CProject_ManageVectorGraph.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "platform/text/crt.h"
 
-#include "suite/qzprojdata/CProject_VectorParmsTable.h"
+#include "suite/qzprojdb/CProject_ComponentExtraTables.h"
 #include "suite/qzprojdata/SysDataTable.h"
 #include "suite/qzprojdb/detail/component_tool_tables.h"
 #include "suite/qzprojdb/detail/project_connection.h"
@@ -160,10 +161,20 @@ int CProject_ManageVectorGraph::InsertVector2Project(int comType, const CString&
   CSqliteDataBase* db = use.Db();
   CString why;
   if (!db || !qzsuite::projdb::EnsureComponentToolTables(*db, why)) return 0;
+  // A new id past every project graph the project names, also those that
+  // only the components' section parameters name.
+  int last = kFirstProjectId - 1;
+  {
+    CSqliteDBStmt ids(*db);
+    if (!ids.Prepare(L"SELECT max(coalesce((SELECT max(id) FROM VectorGraph), 0), "
+                     L"coalesce((SELECT max(vectorid) FROM VectorParms), 0))") ||
+        ids.Step() != CSqliteDBStmt::eRow)
+      return 0;
+    last = std::max(last, ids.GetInt(0));
+  }
   CSqliteDBStmt st(*db);
-  if (!st.Prepare(L"INSERT INTO VectorGraph (id, comtype, name, bz, info, data) "
-                  L"SELECT max(coalesce(max(id), 0), ?1 - 1) + 1, ?2, ?3, ?4, ?5, ?6 FROM VectorGraph") ||
-      !st.Bind_Int(1, kFirstProjectId) || !st.Bind_Int(2, comType) || !st.Bind_Text(3, name) ||
+  if (!st.Prepare(L"INSERT INTO VectorGraph (id, comtype, name, bz, info, data) VALUES (?1, ?2, ?3, ?4, ?5, ?6)") ||
+      !st.Bind_Int(1, last + 1) || !st.Bind_Int(2, comType) || !st.Bind_Text(3, name) ||
       !st.Bind_Text(4, bz) || !st.Bind_Blob(5, info) || !st.Bind_Blob(6, bytes) || st.Step() != CSqliteDBStmt::eDone)
     return 0;
   newId = static_cast<int>(db->LastInsertRowId());

@@ -21,5 +21,8 @@ class CProject_ResultTable {
     static constexpr const wchar_t* ccinfo = L"ccinfo";        // the pieces counted, joined by ","
     static constexpr const wchar_t* comname = L"comname";
     static constexpr const wchar_t* rationrow = L"rationrow";  // the quota's row in the quota library
+    // The calculation item's kind: "清单" a bill/quota quantity, "实体" an
+    // entity's own quantity; empty for rows written before it was kept.
+    static constexpr const wchar_t* calitemname = L"calitemname";
   };
 };

@@ -1,7 +1,7 @@
 #include "suite/qzprojdb/CSLComponentManager.h"
 
 #include "suite/qzprojdb/CAccessProject_ComParmsSet_ComIdTable.h"
-#include "suite/qzprojdb/CAccessProject_ComVectorParmsTable.h"
+#include "suite/qzprojdb/CAccessProject_ComponentExtraTables.h"
 #include "suite/qzprojdb/CAccessProject_ComponentsTable.h"
 #include "suite/qzprojdb/CComponentsContainer.h"
 
@@ -41,7 +41,7 @@ int CSLComponentManager::SetComParmDataSet(int comId, const NDataModelDataSet& s
 }
 
 int CSLComponentManager::SetVectorParmDataSet(int comId, const NDataModelDataSet& set) {
-  return CAccessProject_ComVectorParmsTable().SetVectorParmDataSet(comId, set) ? 1 : 0;
+  return CAccessProject_VectorParmsTable().SetVectorParmDataSet(comId, set) ? 1 : 0;
 }
 
 int CSLComponentManager::SetComName(int comId, const CString& name) {

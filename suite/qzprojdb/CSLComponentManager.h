@@ -27,14 +27,13 @@ class CSLComponentManager {
   // empty set.
   int GetComParmDataSet(int comId, NDataModelDataSet*& set);
   std::unique_ptr<CSQLDataSet> GetComParmDataSet(int comId);
+  // The component's parameter rows become copies of the set's rows (the
+  // manager keeps its own copies): 1 when saved.
+  int SetComParmDataSet(int comId, const NDataModelDataSet& set);
+  // The same for the section-graph parameters.
+  int SetVectorParmDataSet(int comId, const NDataModelDataSet& set);
 
   // ---- component tools
-  // The component's parameter rows become copies of the set's rows (the
-  // suite keeps its own copy): 1 when saved.
-  int SetComParmDataSet(int comId, const NDataModelDataSet& set);
-  // The component's section-graph parameter rows (parmname, parmvalue)
-  // become the set's: 1 when saved.
-  int SetVectorParmDataSet(int comId, const NDataModelDataSet& set);
   // 1 when the component exists and now bears the name.
   int SetComName(int comId, const CString& name);
   // Drops what is kept of the component in memory before its type changes;

@@ -9,10 +9,11 @@
 #include "suite/qzprojdb/CAccessProject_FloorTable.h"
 #include "suite/qzprojdb/CAccessProject_ProjectInfoTable.h"
 #include "suite/qzprojdb/CSLComponentManager.h"
+#include "suite/qzprojdb/ComponentEntityUpdater.h"
 #include "suite/qzprojdb/ProjectInfoMacro.h"
-#include "suite/qzprojdb/detail/component_entity_updater.h"
 #include "suite/qzprojdb/detail/project_connection.h"
 #include "suite/qzprojdb/detail/project_schema.h"
+#include "suite/qztables/CSqliteDBStmt.h"
 #include "suite/qzshared/paths/qzmfc_paths.h"
 
 namespace qzsuite {
@@ -55,6 +56,24 @@ int InitialFloor() {
   return ids.IsEmpty() ? 0 : static_cast<int>(ids[0]);
 }
 
+// SQLite's quick check of the whole file: empty when sound, else the first
+// problems it names.
+CString QuickCheck(CSqliteDataBase& db) {
+  CSqliteDBStmt st(db);
+  if (!st.Prepare(L"PRAGMA quick_check(5)")) return db.GetLastError().IsEmpty() ? CString(L"无法检查") : db.GetLastError();
+  CString found;
+  for (;;) {
+    const auto r = st.Step();
+    if (r == CSqliteDBStmt::eDone) break;
+    if (r == CSqliteDBStmt::eError) return found.IsEmpty() ? db.GetLastError() : found;
+    const CString line = st.GetText(0);
+    if (line == L"ok") continue;
+    if (!found.IsEmpty()) found += L"; ";
+    found += line;
+  }
+  return found;
+}
+
 }  // namespace
 
 bool CreateProject(const CString& projectDir, CString& error) {
@@ -87,9 +106,21 @@ bool OpenProject(const ProjectPaths& paths, CString& error) {
     error.Format(L"工程数据库不存在: %s", shown);
     return false;
   }
+  // SQLite would take an empty file for a new database; a project's file
+  // never is empty, so one is damaged, not new.
+  if (fs::file_size(file, ec) == 0 || ec) {
+    error.Format(L"无法打开工程数据库 %s: 文件不是工程数据库(文件为空)", shown);
+    return false;
+  }
   auto db = std::make_unique<CSqliteDataBase>();
   if (!db->Open(shown, false)) {
     error.Format(L"无法打开工程数据库 %s: %s", shown, db->GetLastError());
+    return false;
+  }
+  const CString damage = QuickCheck(*db);
+  // query_only makes SQLite itself refuse every write to a damaged file.
+  if (!damage.IsEmpty() && !db->Exec(L"PRAGMA query_only = ON")) {
+    error.Format(L"无法打开工程数据库 %s: 数据库已损坏(%s)", shown, damage);
     return false;
   }
   CString why;
@@ -97,16 +128,26 @@ bool OpenProject(const ProjectPaths& paths, CString& error) {
     error.Format(L"无法打开工程数据库 %s: %s", shown, why);
     return false;
   }
-  projdb::ProjectConnection::Instance().Attach(std::move(db), NativeText(file.parent_path()), shown);
+  projdb::ProjectConnection::Instance().Attach(std::move(db), NativeText(file.parent_path()), shown, damage);
   QzMfc::Fun::SetSuitePaths(paths.sysDataPath, paths.appPath);
   CSLComponentManager::Instance()->SetCurFloorID(InitialFloor());
-  projdb::InstallComponentEntityUpdater();
+  InstallComponentEntityUpdater();
   return true;
 }
 
 void CloseProject() {
   projdb::ProjectConnection::Instance().Detach();
   CSLComponentManager::Instance()->SetCurFloorID(0);
+}
+
+bool IsProjectReadOnly() { return !projdb::ProjectConnection::Instance().Damage().IsEmpty(); }
+
+CString ProjectOpenWarning() {
+  const CString damage = projdb::ProjectConnection::Instance().Damage();
+  if (damage.IsEmpty()) return CString();
+  CString text;
+  text.Format(L"工程数据库 %s 已损坏,已以只读方式打开,修改不会保存: %s", ProjectDatabasePath(), damage);
+  return text;
 }
 
 bool IsProjectOpen() { return projdb::ProjectConnection::Instance().IsOpen(); }

@@ -20,14 +20,21 @@ struct ProjectPaths {
 bool CreateProject(const CString& projectDir, CString& error);
 
 // Opens the project: refuses a missing file, a file that is no project
-// database, or one of a newer schema, with a message in error; an older
-// schema is brought up to date. On success the previously open project is
+// database (an empty file included), or one of a newer schema, with a
+// message in error; an older schema is brought up to date. The database is
+// checked (SQLite's quick check) first: a damaged one opens read-only, with
+// the damage in ProjectOpenWarning, and nothing is saved into it. On success the previously open project is
 // closed, the suite paths are set and the current floor becomes the one the
 // project names (else its first floor by show id). On failure the previous
 // project stays open.
 bool OpenProject(const ProjectPaths& paths, CString& error);
 void CloseProject();
 bool IsProjectOpen();
+
+// Of the open project: whether it opened read-only for damage, and the
+// message that says so and names the damage (empty for a sound project).
+bool IsProjectReadOnly();
+CString ProjectOpenWarning();
 
 // Of the open project; empty when none is open.
 CString ProjectDirectory();

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
 #include <vector>
 
 #include "suite/qztables/CellValue.h"
@@ -61,6 +62,30 @@ bool RunOnce(CSqliteDBStmt& s) {
   const bool ok = s.Step() == CSqliteDBStmt::eDone;
   s.Reset();
   return ok;
+}
+
+bool SameCell(const NDataValue& a, const NDataValue& b) {
+  if (a.kind != b.kind) return false;
+  switch (a.kind) {
+    case NDataValue::Kind::Null: return true;
+    case NDataValue::Kind::Int: return a.i == b.i;
+    case NDataValue::Kind::Float: return std::memcmp(&a.d, &b.d, sizeof a.d) == 0;
+    case NDataValue::Kind::Text: return a.text == b.text;
+    case NDataValue::Kind::Blob: return a.blob == b.blob;
+  }
+  return false;
+}
+
+// The fields a changed row must write: those whose value differs from the
+// one read. A cell the user did not edit keeps its stored bytes (a text
+// that was not valid UTF-8 would otherwise come back with U+FFFD). Every
+// field when the row has no original values.
+std::vector<int> ChangedFields(const NDataModelRecord& rec) {
+  std::vector<int> fields;
+  for (std::size_t f = 0; f < rec.values.size(); ++f)
+    if (!rec.original || f >= rec.original->size() || !SameCell(rec.values[f], (*rec.original)[f]))
+      fields.push_back(static_cast<int>(f));
+  return fields;
 }
 
 const NDataValue& StoredKey(const NDataModelRecord& rec, std::size_t key) {
@@ -126,7 +151,7 @@ bool CSqliteDataSetIO::Save(CSqliteDataBase& db, NDataModelDataSet& set, const w
   if (!db.IsOpen()) return Fail(error, what + L": the database is not open");
 
   const int fieldCount = set.GetFieldCount();
-  CString columns, params, assignments;
+  CString columns, params;
   for (int f = 0; f < fieldCount; ++f) {
     const CString quoted = qztables::sql::QuoteIdentifier(set.GetFieldName(f));
     if (quoted.IsEmpty()) return Fail(error, what + L": field \"" + set.GetFieldName(f) + L"\" is not a plain identifier");
@@ -134,10 +159,8 @@ bool CSqliteDataSetIO::Save(CSqliteDataBase& db, NDataModelDataSet& set, const w
     const CString sep = f ? CString(L",") : CString();
     columns += sep + quoted;
     params += sep + param;
-    assignments += sep + quoted + L"=" + param;
   }
   const CString keyName = qztables::sql::QuoteIdentifier(set.GetFieldName(key));
-  const CString keyParam = L"?" + CString(std::to_wstring(fieldCount + 1));
 
   // Collect the work first; nothing in the set changes until the commit.
   std::vector<NDataModelRecord*> deleted, inserts, updates;
@@ -159,7 +182,7 @@ bool CSqliteDataSetIO::Save(CSqliteDataBase& db, NDataModelDataSet& set, const w
   {
     CSqliteTransaction tx(db);
     if (!tx.IsActive()) return Fail(error, what + L": " + db.GetLastError());
-    CSqliteDBStmt del(db), upd(db), ins(db);
+    CSqliteDBStmt del(db), ins(db);
     if (!deleted.empty()) {
       if (!del.Prepare(L"DELETE FROM " + quotedTable + L" WHERE " + keyName + L" IS ?1"))
         return Fail(error, what + L": " + db.GetLastError());
@@ -167,16 +190,26 @@ bool CSqliteDataSetIO::Save(CSqliteDataBase& db, NDataModelDataSet& set, const w
         if (!BindCell(del, 1, StoredKey(*rec, k)) || !RunOnce(del))
           return Fail(error, what + L": deleting a row failed: " + db.GetLastError());
     }
-    if (!updates.empty()) {
-      if (!upd.Prepare(L"UPDATE " + quotedTable + L" SET " + assignments + L" WHERE " + keyName + L" IS " + keyParam))
+    for (NDataModelRecord* rec : updates) {
+      const std::vector<int> changed = ChangedFields(*rec);
+      if (changed.empty()) continue;
+      CString assignments;
+      for (std::size_t n = 0; n < changed.size(); ++n)
+        assignments += (n ? L"," : L"") + qztables::sql::QuoteIdentifier(set.GetFieldName(changed[n])) + L"=?" +
+                CString(std::to_wstring(n + 1));
+      const int keyIndex = static_cast<int>(changed.size()) + 1;
+      CSqliteDBStmt one(db);
+      if (!one.Prepare(L"UPDATE " + quotedTable + L" SET " + assignments + L" WHERE " + keyName + L" IS ?" +
+                       CString(std::to_wstring(keyIndex))))
         return Fail(error, what + L": " + db.GetLastError());
-      for (NDataModelRecord* rec : updates) {
-        if (!BindRow(upd, rec->values) || !BindCell(upd, fieldCount + 1, StoredKey(*rec, k)) || !RunOnce(upd))
-          return Fail(error, what + L": updating a row failed: " + db.GetLastError());
-        if (db.Changes() == 0)
-          return Fail(error, what + L": no stored row has the key \"" + qztables::ToText(StoredKey(*rec, k)) +
-                                 L"\" of a changed row");
-      }
+      bool bound = true;
+      for (std::size_t n = 0; n < changed.size() && bound; ++n)
+        bound = BindCell(one, static_cast<int>(n) + 1, rec->values[static_cast<std::size_t>(changed[n])]);
+      if (!bound || !BindCell(one, keyIndex, StoredKey(*rec, k)) || !RunOnce(one))
+        return Fail(error, what + L": updating a row failed: " + db.GetLastError());
+      if (db.Changes() == 0)
+        return Fail(error, what + L": no stored row has the key \"" + qztables::ToText(StoredKey(*rec, k)) +
+                               L"\" of a changed row");
     }
     if (!inserts.empty()) {
       if (!ins.Prepare(L"INSERT INTO " + quotedTable + L" (" + columns + L") VALUES (" + params + L")"))
@@ -189,7 +222,6 @@ bool CSqliteDataSetIO::Save(CSqliteDataBase& db, NDataModelDataSet& set, const w
       }
     }
     del.Close();
-    upd.Close();
     ins.Close();
     if (!tx.Commit()) return Fail(error, what + L": the commit failed: " + db.GetLastError());
   }

@@ -299,11 +299,11 @@ qzplat::UiActionError CTreeGridCtrl::PerformUiAction(const qzplat::UiAction& act
   const bool rowVerb = verb == L"expand" || verb == L"collapse" || verb == L"toggle";
   const bool cellVerb = verb == L"click" || verb == L"dblclick" || verb == L"edit";
   if (!rowVerb && !cellVerb) return CWnd::PerformUiAction(action);
-  if (!m_hWnd) return L"the grid has no window";
-  if (!IsWindowEnabled()) return L"the grid is disabled";
+  if (!m_hWnd) return L"表格没有窗口";
+  if (!IsWindowEnabled()) return L"表格已禁用";
   if (action.args.empty()) return verb + L" needs a row";
   const auto row = qzgrid::ParseUiNumber(action.args[0]);
-  if (!row || *row >= GetRowCount() || !model_->IsRowShown(*row)) return L"no shown row " + action.args[0];
+  if (!row || *row >= GetRowCount() || !model_->IsRowShown(*row)) return L"没有显示的第 " + action.args[0] + L" 行";
 
   if (rowVerb) {
     const BOOL done = verb == L"expand"     ? treeColumn_.TreeExpand(*row)
@@ -314,7 +314,7 @@ qzplat::UiActionError CTreeGridCtrl::PerformUiAction(const qzplat::UiAction& act
   if (action.args.size() < (verb == L"edit" ? 3u : 2u)) return verb + L" needs a row and a column";
   const auto column = qzgrid::ParseUiColumn(action.args[1], GetColumnCount(),
                                             [this](const std::wstring& n) { return FindColumnForUi(n); });
-  if (!column) return L"no column " + action.args[1];
+  if (!column) return L"没有列 " + action.args[1];
 
   EnsureVisible(*row);
   const CRect rect = GetCellRect(*row, *column);
@@ -330,7 +330,7 @@ qzplat::UiActionError CTreeGridCtrl::PerformUiAction(const qzplat::UiAction& act
     qzplat::DeliverInput(m_hWnd, WM_LBUTTONDBLCLK, MK_LBUTTON, lp);
     return qzplat::UiActionError();
   }
-  if (!EditCell(*row, *column)) return L"the cell " + action.args[0] + L" " + action.args[1] + L" is read-only";
+  if (!EditCell(*row, *column)) return L"单元格 " + action.args[0] + L" " + action.args[1] + L" 是只读的";
   std::wstring text = action.args[2];
   for (std::size_t i = 3; i < action.args.size(); ++i) text += L" " + action.args[i];
   SetEditText(text.c_str());

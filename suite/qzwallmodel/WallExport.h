@@ -1,7 +1,10 @@
 // The wall model's queries on the working drawing: rooms, the outer-wall
 // outline and the girth of infill walls.
 #pragma once
+#include <vector>
+
 #include "platform/acad/db/object_id.h"
+#include "suite/qzlogic/SLPubFun.h"
 #include "platform/collections/afxtempl.h"
 #include "suite/qzcadcore/CGeArea.h"
 
@@ -18,4 +21,7 @@ class WallExport {
   // The girth of an infill wall's face in elevation: 2 x (centre length +
   // height), mm; 0 for an id that is no infill wall.
   static double GetTcqGirth(const AcDbObjectId& id);
+  // The suite's duplicate list of civil-defence walls: this drawing model
+  // has no class for them, so there are none.
+  static void GetRFQRepeated(std::vector<SLPubFun::ErrorInfo>&) {}
 };

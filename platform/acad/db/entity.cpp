@@ -1,6 +1,7 @@
 #include "platform/acad/db/entity.h"
 
 #include "platform/acad/db/database.h"
+#include "platform/acad/db/highlight_observer.h"
 #include "platform/acad/db/host_services.h"
 #include "platform/acad/db/layer_table.h"
 
@@ -95,11 +96,13 @@ Acad::ErrorStatus AcDbEntity::getTransformedCopy(const AcGeMatrix3d& m, AcDbEnti
 
 Acad::ErrorStatus AcDbEntity::highlight() {
   highlighted_ = true;
+  qzplat::NotifyHighlight(*this, true);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbEntity::unhighlight() {
   highlighted_ = false;
+  qzplat::NotifyHighlight(*this, false);
   return Acad::eOk;
 }
 

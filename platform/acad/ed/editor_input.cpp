@@ -64,8 +64,10 @@ Outcome Ask(const wchar_t* prompt, const ValueCheck& check, std::wstring& answer
       answerOut = answer;
       return Outcome::Keyword;
     }
+    // The refusal lists the keywords, so that a mistyped one is seen for what it is.
     const bool offerKeywords = !keywords.Empty() && !keywordsOnly;
-    console.Print(L"\n" + *refusal + (offerKeywords ? L"或选项关键字" : L"") + L"。");
+    console.Print(L"\n" + *refusal + (offerKeywords ? L"或选项关键字" : L"") + L"。" +
+                  (keywords.Empty() ? L"" : L"可输入的关键字: " + keywords.Shown()));
   }
 }
 

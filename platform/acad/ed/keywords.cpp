@@ -46,6 +46,12 @@ KeywordList::KeywordList(const wchar_t* list) {
   if (global_.size() != shown_.size()) global_ = shown_;  // an unpaired global list is ignored
 }
 
+std::wstring KeywordList::Shown() const {
+  std::wstring out;
+  for (const std::wstring& k : shown_) out += (out.empty() ? L"" : L" ") + k;
+  return out;
+}
+
 std::optional<std::wstring> KeywordList::Match(const std::wstring& answer) const {
   for (std::size_t i = 0; i < shown_.size(); ++i)
     if (Selects(shown_[i], answer)) return global_[i];

@@ -18,6 +18,8 @@ class KeywordList {
   explicit KeywordList(const wchar_t* list);
 
   bool Empty() const { return shown_.empty(); }
+  // The keywords a user may type, as the list gives them, separated by blanks.
+  std::wstring Shown() const;
   // The global keyword that answer selects; nothing when it selects none.
   std::optional<std::wstring> Match(const std::wstring& answer) const;
 

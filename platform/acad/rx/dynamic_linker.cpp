@@ -221,3 +221,9 @@ bool AcRxDynamicLinker::sendQuitMessage() {
 void AcRxDynamicLinker::unloadAll() {
   while (!modules_.empty()) Unload(*modules_.back());
 }
+
+void* AcRxDynamicLinker::getSymbolAddress(const wchar_t* fileName, const wchar_t* symbol) const {
+  const Module* module = Find(fileName);
+  if (!module || !symbol || !*symbol) return nullptr;
+  return dlsym(module->native, qzplat::WideToUtf8(symbol).c_str());
+}

@@ -40,6 +40,9 @@ class AcRxDynamicLinker : public AcRxObject {
   // (its application id; null when not loaded), and the exit.
   std::vector<std::wstring> loadedModules() const;
   HINSTANCE moduleHandle(const wchar_t* fileName) const;
+  // The address of a symbol a loaded module exports (C linkage); null when
+  // the module is not loaded or has no such symbol.
+  void* getSymbolAddress(const wchar_t* fileName, const wchar_t* symbol) const;
   void unloadAll();
   // Before the host quits: kQuitMsg to each module in load order. False as
   // soon as one answers kRetError, which refuses the quit.

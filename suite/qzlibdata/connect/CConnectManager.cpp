@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "suite/qzlibdata/sqlite/LibraryConnections.h"
 #include "suite/qzprojdb/ProjectSession.h"
 
 CConnectManager* CConnectManager::Instance() {
@@ -34,3 +35,5 @@ void CConnectManager::UnregisterFile(int n) {
   std::lock_guard lock(mutex_);
   files_.erase(n);
 }
+
+CConnect_sqlite* CConnectManager::GetConnectCtrl(int n) { return qzsuite::libdata::ConnectCtrl(n); }

@@ -7,6 +7,8 @@
 
 #include "platform/text/cstring.h"
 
+class CConnect_sqlite;
+
 class CConnectManager {
  public:
   static CConnectManager* Instance();
@@ -16,6 +18,10 @@ class CConnectManager {
   CString GetFileDir(int n);
   // The database file of connection n; empty when unknown.
   CString GetFilePath(int n);
+
+  // The connection object of library connection n (made on first use and
+  // kept for the process); null for 0, whose database is the project's.
+  CConnect_sqlite* GetConnectCtrl(int n);
 
   // Registers the database file of a library connection (n != 0).
   bool RegisterFile(int n, const CString& filePath);

@@ -19,9 +19,10 @@ CString LibraryFilePath(int n) {
   const CString registered = CConnectManager::Instance()->GetFilePath(n);
   if (!registered.IsEmpty() || n == 0) return registered;
   const auto kind = KindOfConnection(n);
-  if (!kind) return CString();
+  if (!kind && n != kSystemConnection) return CString();
   const CString sysData = QzMfc::Fun::GetSysDataPath();
   if (sysData.IsEmpty()) return CString();
+  if (!kind) return sysData + kSystemTablesFile;
   return sysData + (*kind == LibraryKind::Quota ? kQuotaLibraryFile : kBillLibraryFile);
 }
 

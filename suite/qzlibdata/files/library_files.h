@@ -17,6 +17,10 @@ enum class LibraryKind { Quota, Bill };
 
 inline constexpr int kQuotaConnection = 1;
 inline constexpr int kBillConnection = 3;
+// The library service's system tables (the model-check module table):
+//   connection 2  <system data>\sysdata\system.qzdb
+inline constexpr int kSystemConnection = 2;
+inline constexpr const wchar_t* kSystemTablesFile = L"\\sysdata\\system.qzdb";
 
 // Below the system data folder, in the suite's "\" form.
 inline constexpr const wchar_t* kQuotaLibraryFile = L"\\定额库\\quota.qzdb";

@@ -6,6 +6,7 @@
 
 #include "suite/qzlibdata/files/library_files.h"
 #include "suite/qzlibdata/schema/library_schema.h"
+#include "suite/qzlibdata/schema/system_tables.h"
 
 namespace qzsuite::libdata {
 
@@ -27,6 +28,9 @@ std::unique_ptr<CConnect_sqlite> MakeConnection(int n) {
     return std::make_unique<CConnect_sqlite>(
         n, LibraryTitle(k), [k](CSqliteDataBase& db, CString& error) { return CheckLibrarySchema(db, k, error); });
   }
+  if (n == kSystemConnection)
+    return std::make_unique<CConnect_sqlite>(
+        n, L"系统库", [](CSqliteDataBase& db, CString& error) { return CheckSystemTables(db, error); });
   CString title;
   title.Format(L"数据库连接 %d", n);
   return std::make_unique<CConnect_sqlite>(n, title, nullptr);

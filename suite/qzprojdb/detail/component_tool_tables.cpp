@@ -45,15 +45,6 @@ const TableDef& LiangBanZsTableDef() {
   return def;
 }
 
-const TableDef& ComVectorParmsTableDef() {
-  static const TableDef def{L"ComVectorParms",
-                            L"id",
-                            {{L"id", ftInteger}, {L"comid", ftInteger}, {L"parmname", ftString}, {L"parmvalue", ftString}},
-                            {L"CREATE INDEX IF NOT EXISTS \"ComVectorParms_comid\" ON \"ComVectorParms\" (\"comid\")"},
-                            L"\"comid\", \"id\""};
-  return def;
-}
-
 const TableDef& VectorGraphTableDef() {
   static const TableDef def{L"VectorGraph",
                             L"id",
@@ -68,32 +59,17 @@ const TableDef& VectorGraphTableDef() {
   return def;
 }
 
-const TableDef& ComponentQDDETableDef() {
-  static const TableDef def{L"ComponentQDDE",
-                            L"id",
-                            {{L"id", ftInteger},
-                             {L"comid", ftInteger},
-                             {L"mainmode", ftString},
-                             {L"code", ftString},
-                             {L"name", ftString},
-                             {L"unit", ftString}},
-                            {L"CREATE INDEX IF NOT EXISTS \"ComponentQDDE_comid\" ON \"ComponentQDDE\" (\"comid\")"},
-                            L"\"comid\", \"id\""};
-  return def;
-}
-
 bool EnsureComponentToolTables(CSqliteDataBase& db, CString& error) {
   {
     // Everything in place already (the usual case): one look.
     CSqliteDBStmt st(db);
     if (st.Prepare(L"SELECT count(*) FROM main.sqlite_master WHERE name IN ('swlresult', 'LiangBanZs', "
-                   L"'ComVectorParms', 'VectorGraph', 'ComponentQDDE', 'ResultHandleIndex', 'ResultHandleQueue', "
-                   L"'ResultHandle_del_0', 'ResultHandle_del_1')") &&
-        st.Step() == CSqliteDBStmt::eRow && st.GetInt(0) == 9)
+                   L"'VectorGraph', 'ResultHandleIndex', 'ResultHandleQueue', 'ResultHandle_del_0', "
+                   L"'ResultHandle_del_1')") &&
+        st.Step() == CSqliteDBStmt::eRow && st.GetInt(0) == 7)
       return true;
   }
-  for (const TableDef* t : {&SwlResultTableDef(), &LiangBanZsTableDef(), &ComVectorParmsTableDef(),
-                            &VectorGraphTableDef(), &ComponentQDDETableDef()}) {
+  for (const TableDef* t : {&SwlResultTableDef(), &LiangBanZsTableDef(), &VectorGraphTableDef()}) {
     if (qztables::TableExists(db, t->name)) continue;
     if (!qztables::CreateTable(db, *t)) {
       error.Format(L"无法创建数据表 %s: %s", t->name, db.GetLastError());

@@ -9,11 +9,13 @@ ProjectConnection& ProjectConnection::Instance() {
   return instance;
 }
 
-void ProjectConnection::Attach(std::unique_ptr<CSqliteDataBase> db, const CString& projectDir, const CString& dbPath) {
+void ProjectConnection::Attach(std::unique_ptr<CSqliteDataBase> db, const CString& projectDir, const CString& dbPath,
+                               const CString& damage) {
   std::lock_guard lock(mutex_);
   db_ = std::move(db);
   projectDir_ = projectDir;
   dbPath_ = dbPath;
+  damage_ = damage;
 }
 
 void ProjectConnection::Detach() {
@@ -21,6 +23,7 @@ void ProjectConnection::Detach() {
   db_.reset();
   projectDir_.Empty();
   dbPath_.Empty();
+  damage_.Empty();
 }
 
 bool ProjectConnection::IsOpen() {
@@ -31,6 +34,11 @@ bool ProjectConnection::IsOpen() {
 CString ProjectConnection::ProjectDir() {
   std::lock_guard lock(mutex_);
   return projectDir_;
+}
+
+CString ProjectConnection::Damage() {
+  std::lock_guard lock(mutex_);
+  return damage_;
 }
 
 CString ProjectConnection::DatabasePath() {

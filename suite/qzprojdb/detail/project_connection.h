@@ -27,12 +27,17 @@ class ProjectConnection {
   };
   Use Acquire() { return Use(*this); }
 
-  // Takes over an opened database (closing the previous one).
-  void Attach(std::unique_ptr<CSqliteDataBase> db, const CString& projectDir, const CString& dbPath);
+  // Takes over an opened database (closing the previous one). A damaged
+  // database (damage names what the check found) is held read-only.
+  void Attach(std::unique_ptr<CSqliteDataBase> db, const CString& projectDir, const CString& dbPath,
+              const CString& damage = CString());
   void Detach();
   bool IsOpen();
   CString ProjectDir();
   CString DatabasePath();
+  // What the check at open found wrong; empty for a sound database. Nothing
+  // is saved into a damaged one.
+  CString Damage();
 
  private:
   ProjectConnection() = default;
@@ -40,6 +45,7 @@ class ProjectConnection {
   std::unique_ptr<CSqliteDataBase> db_;
   CString projectDir_;
   CString dbPath_;
+  CString damage_;
 };
 
 }  // namespace qzsuite::projdb

@@ -6,10 +6,13 @@
 #include "suite/qztables/CSqliteDBStmt.h"
 #include "suite/qzprojdata/CProject_FloorTable.h"
 #include "suite/qzprojdb/CProject_ComParmsSet_ComIdTable.h"
+#include "suite/qzprojdb/CProject_ComponentExtraTables.h"
 #include "suite/qzprojdb/CProject_ComponentsTable.h"
 #include "suite/qzprojdb/CProject_EditOtherItemTable.h"
 #include "suite/qzprojdb/CProject_ProjectInfoTable.h"
 #include "suite/qzprojdb/CProject_ResultTable.h"
+#include "suite/qzprojdb/CProjectQDXMAttTable.h"
+#include "suite/qzprojdb/CProjectQD_ResultTable.h"
 
 namespace qzsuite::projdb {
 
@@ -100,6 +103,16 @@ const TableDef& EditOtherItemTableDef() {
   return def;
 }
 
+const TableDef& RemovedOtherItemTableDef() {
+  static const TableDef def = [] {
+    TableDef t{L"EditOtherItem_Removed", L"removed_id", {{L"removed_id", ftInteger}}, {}, L"\"removed_id\""};
+    for (const ColumnDef& c : EditOtherItemTableDef().columns) t.columns.push_back(c);
+    t.columns.push_back({L"removed_at", ftString});
+    return t;
+  }();
+  return def;
+}
+
 const TableDef& ProjectInfoTableDef() {
   using F = CProject_ProjectInfoTable::CFieldInfo;
   static const TableDef def{
@@ -125,16 +138,57 @@ const TableDef& ResultTableDef() {
                              {F::mainmode, ftString},
                              {F::ccinfo, ftString},
                              {F::comname, ftString},
-                             {F::rationrow, ftString}},
+                             {F::rationrow, ftString},
+                             {F::calitemname, ftString}},
                             {L"CREATE INDEX IF NOT EXISTS \"Result_mode\" ON \"Result\" (\"mainmode\")",
                              L"CREATE INDEX IF NOT EXISTS \"Result_comid\" ON \"Result\" (\"comid\")"},
                             L"\"id\""};
   return def;
 }
 
+// ==== the project's bill results and characteristics (version 3) ====
+const TableDef& QDResultTableDef() {
+  using F = CProjectQD_ResultTable::CFieldInfo;
+  static const TableDef def{L"QD_Result",
+                            F::id,
+                            {{F::id, ftString},
+                             {F::deid, ftString},
+                             {F::decode, ftString},
+                             {F::name, ftString},
+                             {F::dename, ftString},
+                             {F::unit, ftString}},
+                            {},
+                            L"\"id\""};
+  return def;
+}
+
+const TableDef& QDXMAttTableDef() {
+  using F = CProjectQDXMAttTable::CFieldInfo;
+  static const TableDef def{
+      L"QDXMAtt",
+      F::id,
+      {{F::id, ftInteger}, {F::deid, ftString}, {F::m_parmname, ftString}, {F::m_parmvalue, ftString}, {F::m_listdata, ftString}},
+      {L"CREATE INDEX IF NOT EXISTS \"QDXMAtt_deid\" ON \"QDXMAtt\" (\"deid\")"},
+      L"\"id\""};
+  return def;
+}
+// ==== end of the project's bill results and characteristics ====
+
+// ==== the components' own rebar graphics (version 5) ====
+const TableDef& OwnGangjinVectorTableDef() {
+  using F = CProject_OwnGangjinVectorTable::CFieldInfo;
+  static const TableDef def{
+      L"OwnGangjinVector", F::comid, {{F::comid, ftInteger}, {F::data, ftBlob}}, {}, L"\"comid\""};
+  return def;
+}
+// ==== end of the components' own rebar graphics ====
+
 const std::vector<const TableDef*>& AllTableDefs() {
   static const std::vector<const TableDef*> all{&FloorTableDef(),         &ComponentsTableDef(),  &ComParmsTableDef(),
-                                                &EditOtherItemTableDef(), &ProjectInfoTableDef(), &ResultTableDef()};
+                                                &EditOtherItemTableDef(), &ProjectInfoTableDef(), &ResultTableDef(),
+                                                &QDResultTableDef(),      &QDXMAttTableDef(),     &ComponentQDDETableDef(),
+                                                &VectorParmsTableDef(),   &FloorGJXXInfoTableDef(), &FloorDJXSTableDef(),
+                                                &GraphicsResultV2TableDef(), &OwnGangjinVectorTableDef()};
   return all;
 }
 
@@ -161,6 +215,14 @@ const std::vector<std::function<bool(CSqliteDataBase&)>>& Migrations() {
   static const std::vector<std::function<bool(CSqliteDataBase&)>> steps{
       // 1 -> 2: the result table.
       [](CSqliteDataBase& db) { return qztables::CreateTable(db, ResultTableDef()); },
+      // 2 -> 3: the bill results and their item characteristics.
+      [](CSqliteDataBase& db) {
+        return qztables::CreateTable(db, QDResultTableDef()) && qztables::CreateTable(db, QDXMAttTableDef());
+      },
+      // 3 -> 4: what the model check reads beside the component tables.
+      [](CSqliteDataBase& db) { return MigrateToVersion4(db); },
+      // 4 -> 5: the components' own rebar graphics.
+      [](CSqliteDataBase& db) { return qztables::CreateTable(db, OwnGangjinVectorTableDef()); },
   };
   return steps;
 }

@@ -13,7 +13,7 @@ namespace qzsuite::projdb {
 
 // Version stored in PRAGMA user_version. Raise it with every change of the
 // tables below and add the step from the previous version to the migrations.
-inline constexpr int kSchemaVersion = 2;
+inline constexpr int kSchemaVersion = 5;
 
 using ColumnDef = qztables::ColumnDef;
 using TableDef = qztables::TableDef;
@@ -26,6 +26,25 @@ const TableDef& ComParmsTableDef();
 const TableDef& EditOtherItemTableDef();
 const TableDef& ProjectInfoTableDef();
 const TableDef& ResultTableDef();
+// Version 4 (project_schema_v4.cpp): the components' bill/quota rows and
+// section-graph parameters, the floors' rebar defaults and lap splices, the
+// rebar graphics' results; the result table's calculation-item name.
+const TableDef& ComponentQDDETableDef();
+const TableDef& VectorParmsTableDef();
+const TableDef& FloorGJXXInfoTableDef();
+const TableDef& FloorDJXSTableDef();
+const TableDef& GraphicsResultV2TableDef();
+// The step from version 3.
+bool MigrateToVersion4(CSqliteDataBase& db);
+// Other-items rows taken out because they belonged to no floor: every column
+// of EditOtherItem, with its own key and the time of the removal. Made when
+// first needed; not part of the required tables.
+const TableDef& RemovedOtherItemTableDef();
+// Version 5: the components' own rebar graphics.
+const TableDef& OwnGangjinVectorTableDef();
+// Version 3: the project's bill results and their item characteristics.
+const TableDef& QDResultTableDef();
+const TableDef& QDXMAttTableDef();
 const std::vector<const TableDef*>& AllTableDefs();
 
 // Creates the tables in an empty database, brings an older schema up to

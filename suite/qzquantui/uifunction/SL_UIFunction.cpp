@@ -1,5 +1,7 @@
 #include "suite/qzquantui/uifunction/SL_UIFunction.h"
 
+#include "suite/qzuikit/regex/Globel_Function_Regex.h"
+
 #include "platform/acad/ed/command_line.h"
 #include "platform/acad/host_console.h"
 #include "platform/ui_driver/ui_driver.h"
@@ -26,5 +28,16 @@ void sendErrorMsg(int code, const CString& text) {
 int QZMessageBox(const CString& text, const CString& caption, UINT flags) {
   return qzplat::UiDriver().MessageBox(text.str(), caption.str(), flags);
 }
+
+int CheckRegex_RegName(const CString& text, const CString& patternName) {
+  return Globel_Function::CheckRegex_RegName(text, patternName);
+}
+
+namespace {
+int softCode = 1;
+}
+
+int GetSoftCode() { return softCode; }
+void SetSoftCode(int code) { softCode = code; }
 
 }  // namespace SL_UIFunction

@@ -22,4 +22,12 @@ void sendErrorMsg(int code, const CString& text);
 // A message box through the UI driver; returns the button pressed.
 int QZMessageBox(const CString& text, const CString& caption = L"", UINT flags = MB_OK);
 
+// Non-zero when text matches the suite's named pattern (the patterns of
+// Globel_Function::CheckRegex_RegName: "($zongjin$)", "($gujin$)" ...).
+int CheckRegex_RegName(const CString& text, const CString& patternName);
+// The suite's product code (1 by default); 2 names the edition whose items
+// are quota items only. The host or a test sets it.
+int GetSoftCode();
+void SetSoftCode(int code);
+
 }  // namespace SL_UIFunction

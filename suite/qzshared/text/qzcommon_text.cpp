@@ -48,4 +48,10 @@ CString ConvertMmToMStr(double millimetres) { return Metric(millimetres / 1000.0
 CString ConvertSmToMStr(double squareMm) { return Metric(squareMm / 1.0e6); }
 CString ConvertCmToMStr(double cubicMm) { return Metric(cubicMm / 1.0e9); }
 
+CString CStr(int value) {
+  CString text;
+  text.Format(L"%d", value);
+  return text;
+}
+
 }  // namespace qzcommon

@@ -20,4 +20,7 @@ CString ConvertMmToMStr(double millimetres);     // mm  -> m
 CString ConvertSmToMStr(double squareMm);        // mm2 -> m2
 CString ConvertCmToMStr(double cubicMm);         // mm3 -> m3
 
+// The decimal text of a number ("-12").
+CString CStr(int value);
+
 }  // namespace qzcommon

@@ -1,5 +1,7 @@
 #include "suite/qzuikit/regex/Globel_Function_Regex.h"
 
+#include <regex>
+
 namespace Globel_Function {
 namespace {
 
@@ -18,10 +20,34 @@ bool IsRealNumber(const CString& t) {
   return i == t.GetLength() && (intDigits + fracDigits) > 0;
 }
 
+bool Matches(const CString& text, const std::wregex& pattern) {
+  CString t(text);
+  t.Trim();
+  return !t.IsEmpty() && std::regex_match(t.str(), pattern);
+}
+
+const std::wregex& LongitudinalBars() {
+  static const std::wregex re(L"\\d+[A-E]\\d+(\\+\\d+[A-E]\\d+)*( +\\d+(/\\d+)+)?", std::regex::icase);
+  return re;
+}
+
+const std::wregex& Stirrups() {
+  static const std::wregex re(L"(\\d+)?[A-E]\\d+@\\d+(/\\d+)?(\\(\\d+\\))?", std::regex::icase);
+  return re;
+}
+
+const std::wregex& DistributedBars() {
+  static const std::wregex re(L"[A-E]\\d+@\\d+", std::regex::icase);
+  return re;
+}
+
 }  // namespace
 
 int CheckRegex_RegName(const CString& text, const CString& patternName) {
   if (patternName == L"($shishu$)") return IsRealNumber(text) ? 1 : 0;
+  if (patternName == L"($zongjin$)") return Matches(text, LongitudinalBars()) ? 1 : 0;
+  if (patternName == L"($gujin$)") return Matches(text, Stirrups()) ? 1 : 0;
+  if (patternName == L"($fenbujin$)") return Matches(text, DistributedBars()) ? 1 : 0;
   return 0;
 }
 

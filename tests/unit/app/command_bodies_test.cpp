@@ -60,7 +60,7 @@ TEST_F(CommandBodiesTest, HfxjcQueuesAPlanViewAndThenTheCheck) {
     Run(L"HFXJC");
     EXPECT_EQ(Transcript(),
               L"\n命令: plan c\n未知命令\u201CPLAN\u201D。"
-              L"\n命令: HFXJC_F\n命令 HFXJC_F 暂不可用，此功能尚未提供。")
+              L"\n命令: HFXJC_F")
         << runMode;
   }
 }
@@ -112,13 +112,15 @@ TEST_F(CommandBodiesTest, QzdeweihuOpensTheQuotaLibraryEditor) {
   EXPECT_EQ(Transcript().find(L"暂不可用"), std::wstring::npos) << qzplat::WideToUtf8(Transcript());
 }
 
-TEST_F(CommandBodiesTest, TheRemainingCommandsHandOverToTheirSubsystems) {
+TEST_F(CommandBodiesTest, TheComponentToolsHandOverToTheirSubsystems) {
   Load();
-  const wchar_t* commands[] = {L"TOOL_CLOUDCHECK"};
+  // Without input and with every dialog cancelled each ends quietly: none
+  // says it is not available any more.
+  const wchar_t* commands[] = {L"QYGJJY", L"GCL_LBZS", L"VIEW_REFERENCEGJ", L"DOCMD_PRIVATEATTRTZ"};
   for (const wchar_t* name : commands) {
     qzplat::HostConsole::Instance().ClearTranscript();
     Run(name);
-    EXPECT_EQ(Transcript(), L"\n命令 " + std::wstring(name) + L" 暂不可用，此功能尚未提供。");
+    EXPECT_EQ(Transcript().find(L"暂不可用"), std::wstring::npos) << qzplat::WideToUtf8(name);
   }
 }
 

@@ -48,16 +48,16 @@ TEST_F(PrivateAttrTest, ThePickDialogStartsFreeAndShowsTheColumnTypeForWallColum
 }
 
 TEST_F(PrivateAttrTest, WallColumnsAreTheChosenColumnsAgainstThePickedWalls) {
-  // WQ5 (20) runs along x = 400000 from y 0 to 6000: KZ5 1E and KZ6 21 stand
-  // against it, KZ5 1F 6 m away; the beam piece 19 is of no type asked for.
+  // WQ5 (56) runs along x = 400000 from y 0 to 6000: KZ5 54 and KZ6 57 stand
+  // against it, KZ5 55 6 m away; the beam piece 4F is of no type asked for.
   CPrivateAttrLogic logic;
   AcDbObjectIdArray ids;
-  Feed({L"20 1E 1F 21 19", L""});
+  Feed({L"56 54 55 57 4F", L""});
   EXPECT_EQ(logic.SelectInWalls(201, ids), 1);
-  EXPECT_EQ(Handles(ids), (std::vector<std::string>{"1E", "21"}));
-  // Hidden columns: the frame columns are not taken, and 23 stands free.
+  EXPECT_EQ(Handles(ids), (std::vector<std::string>{"54", "57"}));
+  // Hidden columns: the frame columns are not taken, and 59 stands free.
   ids.removeAll();
-  Feed({L"20 1E 23", L""});
+  Feed({L"56 54 59", L""});
   EXPECT_EQ(logic.SelectInWalls(203, ids), 1);
   EXPECT_TRUE(ids.isEmpty());
 }
@@ -65,10 +65,10 @@ TEST_F(PrivateAttrTest, WallColumnsAreTheChosenColumnsAgainstThePickedWalls) {
 TEST_F(PrivateAttrTest, AFreePickKeepsOneKindAndOneType) {
   CPrivateAttrLogic logic;
   AcDbObjectIdArray ids;
-  // 1E and 1F are frame columns, 23 a hidden column, 20 a wall.
-  Feed({L"1E 20 1F 23", L""});
+  // 54 and 55 are frame columns, 59 a hidden column, 56 a wall.
+  Feed({L"54 56 55 59", L""});
   EXPECT_EQ(logic.SelectByGroup(ids), 1);
-  EXPECT_EQ(Handles(ids), (std::vector<std::string>{"1E", "1F"}));
+  EXPECT_EQ(Handles(ids), (std::vector<std::string>{"54", "55"}));
 }
 
 TEST_F(PrivateAttrTest, TheEditionsDialogWritesEveryPickedEntity) {
@@ -87,7 +87,7 @@ TEST_F(PrivateAttrTest, TheEditionsDialogWritesEveryPickedEntity) {
         .SetText(CDialog_PrivateAttrEdit::kBottomId, mode == 0 ? L"3500" : L"3300")
         .Ok();
     CPrivateAttrLogic logic;
-    AcDbObjectIdArray ids{Id(L"1E"), Id(L"1F")};
+    AcDbObjectIdArray ids{Id(L"54"), Id(L"55")};
     EXPECT_EQ(logic.ShowPrivateDlg(ids), 1);
     EXPECT_TRUE(ui.Verify()) << mode << qzplat::WideToUtf8(ui.Report());
     EXPECT_EQ(Bottom(ids[0]), mode == 0 ? 3500 : 3300);
@@ -101,10 +101,10 @@ TEST_F(PrivateAttrTest, CancelOrAnEmptyPickEndsWithoutTheAttributeDialog) {
   logic.AdjustPrivateAttr();
   // Columns against walls, but no wall picked: nothing to edit.
   ui.ExpectDialog(IDD_DLG_PRIVATEATTR).Check(IDC_PRIVATEATTR_WALLCOLUMNS).Ok();
-  Feed({L"1E 1F", L""});
+  Feed({L"54 55", L""});
   logic.AdjustPrivateAttr();
   EXPECT_TRUE(ui.Verify()) << qzplat::WideToUtf8(ui.Report());
-  EXPECT_EQ(Bottom(Id(L"1E")), 3300);
+  EXPECT_EQ(Bottom(Id(L"54")), 3300);
 }
 
 }  // namespace

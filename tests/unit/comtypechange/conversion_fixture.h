@@ -26,7 +26,7 @@
 #include "suite/qzentities/Qzentities.h"
 #include "suite/qzprojdata/CProject_FloorTable.h"
 #include "suite/qzprojdb/CAccessProject_ComParmsSet_ComIdTable.h"
-#include "suite/qzprojdb/CAccessProject_ComVectorParmsTable.h"
+#include "suite/qzprojdb/CAccessProject_ComponentExtraTables.h"
 #include "suite/qzprojdb/CAccessProject_ComponentsTable.h"
 #include "suite/qzprojdb/CAccessProject_FloorTable.h"
 #include "suite/qzprojdb/CSLComponentManager.h"
@@ -154,9 +154,9 @@ class ConversionTest : public ::testing::Test {
               "10199\t101\t无规则框架梁\t\tb=300\n"
               "10499\t104\t无规则井字梁\t\tb=300\n");
     WriteFile(data / "DefaultQD.tsv",
-              "comtype\tmainmode\tcode\tname\tunit\n"
-              "102\t1\t010503002001\t矩形梁\tm3\n"
-              "102\t0\t5-20\t现浇混凝土矩形梁\tm3\n");
+              "comtype\tqddetype\tcode\tname\tunit\n"
+              "102\t0\t010503002001\t矩形梁\tm3\n"
+              "102\t1\t5-20\t现浇混凝土矩形梁\tm3\n");
   }
 
   void AddFloors() {
@@ -202,7 +202,7 @@ class ConversionTest : public ::testing::Test {
       rows->SetAsInteger(P::SortID, pr, ++sort);
     }
     ASSERT_TRUE(access.SaveDataSet(*rows)) << U8(access.GetLastError());
-    auto vrows = CAccessProject_ComVectorParmsTable().GetEmptyDataSet();
+    auto vrows = CAccessProject_VectorParmsTable().GetEmptyDataSet();
     for (const auto& [n, v] : vector) {
       const int vr = vrows->InsertRow(0);
       vrows->SetAsString(L"parmname", vr, n);
@@ -256,7 +256,7 @@ class ConversionTest : public ::testing::Test {
     return "<none>";
   }
   static std::string VectorValue(int comId, const wchar_t* name) {
-    auto set = CAccessProject_ComVectorParmsTable().GetVectorParmDataSet(comId);
+    auto set = CAccessProject_VectorParmsTable().GetVectorParmDataSet(comId);
     for (int r = 1; set && r <= set->GetRowCount(); ++r)
       if (set->GetAsString(L"parmname", r) == name) return U8(set->GetAsString(L"parmvalue", r));
     return "<none>";

@@ -10,7 +10,7 @@
 #include "suite/qzprojdb/CProject_ManageVectorGraph.h"
 #include "suite/qzprojdb/CAccessProject_ComponentsTable.h"
 #include "suite/qzprojdb/detail/project_connection.h"
-#include "suite/qzquantui/uicontrol/CGJ_UIControl.h"
+#include "suite/qzquantui/gjcontrol/CGJ_UIControl.h"
 
 namespace gjlx_test {
 namespace {

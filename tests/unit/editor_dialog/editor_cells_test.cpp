@@ -60,14 +60,16 @@ TEST_F(EditorCellsTest, AFormulaTheEvaluatorCannotReadIsKeptWithoutAValue) {
   ui.ExpectMessageBox(IDOK, L"计算公式有误: ");
   Do(L"edit 204 3 transformula 2*");
   EXPECT_EQ(Column(L"transformula"), (Strings{"2*3", "A*1.5", "2*"}));
-  EXPECT_EQ(Column(L"quantity"), (Strings{"6", "9", ""}));
+  // No value is stored, and the grid marks the row so that it can be found.
+  EXPECT_EQ(Column(L"quantity"), (Strings{"6", "9", "(无法计算)"}));
+  EXPECT_EQ(U8(Editor().Model().Rows().DataSet()->GetAsString(L"quantity", 3)), "");
 }
 
 TEST_F(EditorCellsTest, TheQuantityAndTheCharacteristicsAreNeverTyped) {
   for (const wchar_t* field : {L"quantity", L"itemcharacter"}) {
     SCOPED_TRACE(U8(std::wstring(field)));
     const Strings before = Column(field);
-    EXPECT_NE(Refusal(L"edit 204 1 " + std::wstring(field) + L" 5").find(L"read-only"), std::wstring::npos);
+    EXPECT_NE(Refusal(L"edit 204 1 " + std::wstring(field) + L" 5").find(L"是只读的"), std::wstring::npos);
     EXPECT_EQ(Column(field), before);
   }
 }
@@ -123,6 +125,55 @@ TEST_F(EditorCellsTest, SubItemsAddUpIntoTheirRow) {
   EXPECT_TRUE(DetailColumn(L"quantity").empty());
   EXPECT_EQ(Column(L"transformula")[0], "2*3+0");
   EXPECT_EQ(Column(L"quantity")[0], "6");
+}
+
+// Adding, copying and deleting sub-items changes the row's quantity, and
+// the sum of the selected rows follows at once.
+TEST_F(EditorCellsTest, TheSumFollowsTheSubItemsOfTheSelectedRows) {
+  Do(L"click 204 2 dename");
+  Do(L"click 204 1 dename ctrl");  // rows 1 and 2 selected, row 1 current
+  ASSERT_EQ(Text(IDC_EDITOTHER_SUM), "求和=15");
+  struct Step {
+    const wchar_t* line;
+    const char* quantity;  // of row 1
+    const char* sum;
+  };
+  const Step steps[] = {
+      {L"click 32772", "6", "求和=15"},
+      {L"edit 241 1 transformula 2", "8", "求和=20"},  // B = A*1.5 follows
+      {L"click 32773", "10", "求和=25"},
+      {L"click 32772", "10", "求和=25"},
+      {L"click 241 1 transformula", "10", "求和=25"},
+      {L"click 32774", "8", "求和=20"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(U8(std::wstring(s.line)));
+    Do(s.line);
+    EXPECT_EQ(Column(L"quantity")[0], s.quantity);
+    EXPECT_EQ(Text(IDC_EDITOTHER_SUM), s.sum);
+  }
+}
+
+// A row that lost its value to a rename shows the mark in red in its
+// quantity cell; the stored quantity stays empty and the formula as typed.
+// The mark goes with the value's return.
+TEST_F(EditorCellsTest, ARowThatLostItsValueIsMarkedInTheGrid) {
+  ui.ExpectMessageBox(IDOK, L"第2、3行");
+  Do(L"edit 204 1 variable Z");
+  EXPECT_EQ(Column(L"quantity"), (Strings{"6", "(无法计算)", "(无法计算)"}));
+  EXPECT_EQ(Column(L"transformula"), (Strings{"2*3", "A*1.5", "B-A"}));
+  EXPECT_EQ(U8(Editor().Model().Rows().DataSet()->GetAsString(L"quantity", 2)), "");
+  CGridCtrlForEditOtherItem& grid = Editor().MainGrid();
+  CGridCellColors colors;
+  grid.GetCellColors(CCellID(1, grid.FindColumn(L"quantity")), nullptr, colors);
+  EXPECT_EQ(colors.text, otheritems::kNoValueText);
+  grid.GetCellColors(CCellID(1, grid.FindColumn(L"transformula")), nullptr, colors);
+  EXPECT_NE(colors.text, otheritems::kNoValueText);
+  const std::wstring shown = qzplat::RenderWindow(Editor());
+  EXPECT_NE(shown.find(L"| A*1.5 | B | (无法计算) |"), std::wstring::npos) << U8(shown);
+
+  Do(L"edit 204 1 variable A");
+  EXPECT_EQ(Column(L"quantity"), (Strings{"6", "9", "3"}));
 }
 
 TEST_F(EditorCellsTest, EnteringACellByKeyOrDoubleClickShowsItsRowsSubItems) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,15 @@ inline std::string U8(const std::wstring& s) { return qzplat::WideToUtf8(s); }
 inline std::string U8(const CString& s) { return s.ToUtf8(); }
 
 // The scripted driver, keeping each pop-up menu as it was shown; the next
-// `dismiss` menus are closed without a pick.
+// `dismiss` menus are closed without a pick. onShown, when set, sees each
+// modeless window as it is shown.
 class MenuKeepingDriver : public qzplat::ScriptedUiDriver {
  public:
+  void WindowShown(CWnd& window) override {
+    ScriptedUiDriver::WindowShown(window);
+    if (onShown) onShown(window);
+  }
+  std::function<void(CWnd&)> onShown;
   UINT ChooseMenuItem(HMENU menu, CWnd* owner) override {
     menus.push_back(qzplat::RenderMenu(menu));
     if (dismiss > 0) {

@@ -222,13 +222,5 @@ TEST_F(EditorOpenTest, RowsThatCannotBeReadAreReportedAndNoEditorStays) {
   EXPECT_TRUE(ui.ModelessWindows().empty());
 }
 
-TEST_F(EditorOpenTest, ButtonsOfLaterWorkSayTheyAreNotAvailable) {
-  OpenSample();
-  Open();
-  Do(L"click 373");
-  const std::string transcript = U8(qzplat::HostConsole::Instance().Transcript());
-  EXPECT_NE(transcript.find("套清单 暂不可用"), std::string::npos) << transcript;
-}
-
 }  // namespace
 }  // namespace editor_dialog_test

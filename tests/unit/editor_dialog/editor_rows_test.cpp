@@ -96,7 +96,10 @@ TEST_F(EditorRowsTest, DeletingAsksFirstAndNoKeepsTheRows) {
   ui.ExpectMessageBox(IDOK, L"工程量已清空(公式保留): 第1行");
   Do(L"click 369");
   EXPECT_EQ(Column(L"variable"), (Strings{"B"}));
-  EXPECT_EQ(Column(L"quantity"), (Strings{""}));  // its A is gone
+  // Its A is gone: the stored quantity is empty and the grid marks the row.
+  EXPECT_EQ(Column(L"quantity"), (Strings{"(无法计算)"}));
+  EXPECT_EQ(U8(Editor().Model().Rows().DataSet()->GetAsString(L"quantity", 1)), "");
+  EXPECT_EQ(Column(L"transformula"), (Strings{"A*1.5"}));
 }
 
 TEST_F(EditorRowsTest, CopyInsertAndTheKeyboardsCursor) {
@@ -192,7 +195,9 @@ TEST_F(EditorRowsTest, LeavingAsksToSaveTheChangedRows) {
     Do(L"click 368");
     ui.ExpectMessageBox(c.answer, L"是否保存修改过的数据");
     Do(c.how);
-    EXPECT_FALSE(Editor().IsWindowVisible());
+    // Closed for good: no window is left for any driver to show or list.
+    EXPECT_EQ(Editor().m_hWnd, nullptr);
+    EXPECT_TRUE(ui.ModelessWindows().empty());
     EXPECT_EQ(Editor().MainGrid().GetDataSet(1), nullptr);
     EXPECT_EQ(StoredNames(L"2"), c.stored);
     EXPECT_EQ(ui.MessageBoxes().back().flags, 4u);

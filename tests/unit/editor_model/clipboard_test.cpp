@@ -83,6 +83,10 @@ TEST_F(ClipboardTest, APasteRecomputesThePastedRowAndTheReadersOfTheReplacedOne)
   EXPECT_EQ(Labels(), (Strings{"C", "B", "", "D"}));
   EXPECT_EQ(Cell(2, F::quantity), "");   // V went with the replaced A
   EXPECT_EQ(Cell(4, F::quantity), "6");  // W moved, still here
+  // As after a delete, the user is told and the row is marked.
+  EXPECT_EQ(U8(model->LostValuesNotice()), U8(CString(otheritems::kLostValuesText)) + "2行");
+  EXPECT_TRUE(model->LacksValue(1));
+  EXPECT_FALSE(model->LacksValue(3));
 
   // From floor 2 onto floor 1's D: E reads floor 1's V, which is gone, so
   // take floor 1 with a V again first.
@@ -99,6 +103,7 @@ TEST_F(ClipboardTest, APasteRecomputesThePastedRowAndTheReadersOfTheReplacedOne)
   EXPECT_EQ(model->PasteRow(), Paste::Moved);
   EXPECT_EQ(Labels(), (Strings{"C", "B", "E", "D"}));
   EXPECT_EQ(Cell(3, F::quantity), "40");  // V = 4 here, 1 on floor 2
+  EXPECT_TRUE(model->LostValuesNotice().IsEmpty());
 }
 
 TEST_F(ClipboardTest, ACopyHasANewIdAndNoVariable) {

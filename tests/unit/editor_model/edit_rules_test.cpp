@@ -115,6 +115,31 @@ TEST_F(EditRulesTest, DeletingARowEmptiesTheQuantitiesOfItsReaders) {
   EXPECT_EQ(Cell(1, F::quantity), "");
   EXPECT_EQ(Cell(2, F::quantity), "5");
   EXPECT_EQ(U8(model->LostValuesNotice()), U8(CString(otheritems::kLostValuesText)) + "1行");
+  EXPECT_TRUE(model->LacksValue(0));
+  EXPECT_FALSE(model->LacksValue(1));
+}
+
+// A row that lost its value stays findable until it has one again, also
+// after a save and a new editor; a row without a formula is no such row.
+TEST_F(EditRulesTest, ARowLeftWithoutItsValueIsMarkedUntilItHasOneAgain) {
+  ASSERT_TRUE(Edit(0, F::variable, L"Q").accepted);
+  EXPECT_EQ(Cell(2, F::transformula), "A+1");
+  EXPECT_TRUE(model->LacksValue(1));
+  EXPECT_FALSE(model->LacksValue(0));
+  EXPECT_FALSE(model->LacksValue(2));
+  model->AddRow();
+  EXPECT_FALSE(model->LacksValue(3)) << "an empty formula asks for no value";
+
+  CString error;
+  ASSERT_TRUE(model->Save(error)) << U8(error);
+  Open(1);
+  EXPECT_TRUE(model->LacksValue(1));
+
+  ASSERT_TRUE(Edit(0, F::variable, L"A").accepted);
+  EXPECT_EQ(Cell(2, F::quantity), "7");
+  EXPECT_FALSE(model->LacksValue(1));
+  ASSERT_TRUE(Edit(1, F::transformula, L"2*").accepted);  // unreadable: no value either
+  EXPECT_TRUE(model->LacksValue(1));
 }
 
 TEST_F(EditRulesTest, AFormulaWithTheTokenTakesTheShownSubItems) {

@@ -171,6 +171,19 @@ TEST_F(RowsTest, ExtractAllNeedsTheFloorsDrawing) {
   EXPECT_FALSE(model->IsModified());
 }
 
+TEST_F(RowsTest, TheOpenFloorIsTheDrawingOpenNowNotTheOneAtLoad) {
+  AddFloors({{1, 1, L"首层"}, {2, 2, L"二层"}});
+  Open(1);
+  CString message;
+  EXPECT_EQ(model->CheckFloorOpen(message), 1);
+  // The user opens floor 2's drawing while the editor stays open.
+  CSLComponentManager::Instance()->SetCurFloorID(2);
+  EXPECT_EQ(model->CheckFloorOpen(message), 0);
+  EXPECT_EQ(U8(message), "请先打开 1 层图纸或输入计算公式");
+  model->SelectFloor(2);
+  EXPECT_EQ(model->CheckFloorOpen(message), 1);
+}
+
 TEST_F(RowsTest, SelectionSumIsFormattedAndEmptyWithoutSelection) {
   AddFloors({{1, 1, L"首层"}});
   SeedRows({{1, L"A", L"1", L"", L"", L"1.5"}, {1, L"B", L"1", L"", L"", L"2"}, {1, L"C", L"1", L"", L"", L"4"}});

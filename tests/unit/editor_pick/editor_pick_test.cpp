@@ -1,6 +1,7 @@
 // The formula cells' buttons of the editor's two grids: objects picked in
 // a drawing of lines, the measure taken in the chooser, and the formula.
 #include "suite/qzarxcore/CGUtilDb.h"
+#include "suite/qzgrid/GridParentNotify.h"
 #include "tests/unit/editor_dialog/editor_dialog_fixture.h"
 #include "tests/unit/measuring/drawing_fixture.h"
 
@@ -63,10 +64,22 @@ TEST_F(EditorPickTest, MainGridTakesTheChosenMeasureIntoTheFormula) {
     typed.push_back(L"");
     Type(typed);
     ui.ExpectDialog(IDD_DIALOG_SELECTRESULT).Check(c.radio).Ok();
+    // What the editor shows the moment it comes back after the chooser.
+    Strings formulaShown, quantityShown;
+    std::string sumShown;
+    ui.onShown = [&](CWnd&) {
+      formulaShown = Column(L"transformula");
+      quantityShown = Column(L"quantity");
+      sumShown = Text(IDC_EDITOTHER_SUM);
+    };
     Do(L"button 204 1 transformula");
+    ui.onShown = nullptr;
     EXPECT_EQ(Column(L"transformula"), c.formulaAfter);
     EXPECT_EQ(Column(L"quantity"), c.quantityAfter);
     EXPECT_TRUE(EditorShown());
+    EXPECT_EQ(formulaShown, c.formulaAfter);
+    EXPECT_EQ(quantityShown, c.quantityAfter);
+    EXPECT_EQ(sumShown, "求和=" + c.quantityAfter[0]);
   }
 }
 
@@ -125,17 +138,37 @@ TEST_F(EditorPickTest, MainGridRefusedFormulaKeepsTheOldOne) {
   EXPECT_EQ(Column(L"quantity"), (Strings{"1"}));
 }
 
+// The grid faces give only the formula columns a button; a button of any
+// other column (as another face could give one) reaches the editor's
+// handlers and starts no pick.
 TEST_F(EditorPickTest, OtherColumnsPickNothing) {
   Do(L"edit 204 1 transformula 1");
-  Type({L"D", TwoLines(), L""});
   Do(L"click 204 1 定额名称");
   Do(L"click 32772");
-  for (const wchar_t* line : {L"button 204 1 calitemname", L"button 241 1 部位"}) {
-    const std::wstring refusal = Refusal(line);
-    if (!refusal.empty()) continue;  // the column has no button at all
-    EXPECT_EQ(Column(L"transformula"), (Strings{"1"})) << U8(std::wstring(line));
+  Do(L"edit 241 1 transformula 2");
+  Do(L"edit 241 1 positions 梁下");
+  Type({L"D", TwoLines(), L""});
+  EXPECT_FALSE(Refusal(L"button 204 1 calitemname").empty()) << "the face gives calitemname no button";
+  struct Case {
+    const char* what;
+    CVirtualGridCtrl* grid;
+    const wchar_t* field;
+  };
+  for (const Case& c : {Case{"main grid, calculation item", &Editor().MainGrid(), L"calitemname"},
+                        Case{"main grid, unit", &Editor().MainGrid(), L"unit"},
+                        Case{"sub-items, position", &Editor().DetailGrid(), L"positions"}}) {
+    SCOPED_TRACE(c.what);
+    const int column = c.grid->FindColumn(c.field);
+    ASSERT_GE(column, 0);
+    EXPECT_EQ(qzgrid::NotifyGridParent(*c.grid, qzgrid::kGridNotifyCellButton, 0, column, c.grid->GetItemText(0, column)),
+              0);
+    EXPECT_EQ(Column(L"transformula"), (Strings{"1+子项工程量"}));
+    EXPECT_EQ(Column(L"quantity"), (Strings{"3"}));
+    EXPECT_EQ(DetailColumn(L"transformula"), (Strings{"2"}));
+    EXPECT_EQ(DetailColumn(L"positions"), (Strings{"梁下"}));
+    EXPECT_TRUE(EditorShown());
   }
-  EXPECT_EQ(qzplat::HostConsole::Instance().Transcript().find(L"选择对象"), std::wstring::npos);
+  EXPECT_EQ(qzplat::HostConsole::Instance().Transcript().find(L"选择"), std::wstring::npos) << "no prompt, no selection";
 }
 
 TEST_F(EditorPickTest, SubItemPickAppendsToTheSubItemAndTheSumReachesTheRow) {
@@ -151,7 +184,15 @@ TEST_F(EditorPickTest, SubItemPickAppendsToTheSubItemAndTheSumReachesTheRow) {
       .Call([&shown](CDialog& d) { shown = qzplat::RenderWindow(d); })
       .Check(IDC_TAKE_LENGTH)
       .Ok();
+  Strings subItemShown, quantityShown;
+  ui.onShown = [&](CWnd&) {
+    subItemShown = DetailColumn(L"transformula");
+    quantityShown = Column(L"quantity");
+  };
   Do(L"button 241 1 transformula");
+  ui.onShown = nullptr;
+  EXPECT_EQ(subItemShown, (Strings{"2+4.000000"})) << "shown at once when the editor comes back";
+  EXPECT_EQ(quantityShown, (Strings{"7"}));
   EXPECT_NE(shown.find(L"edit 387 \"4.000000\""), std::wstring::npos) << U8(shown);
   EXPECT_EQ(DetailColumn(L"transformula"), (Strings{"2+4.000000"}));
   EXPECT_EQ(DetailColumn(L"quantity"), (Strings{"6"}));

@@ -5,8 +5,12 @@
 #include <string>
 
 #include "otheritems/ui/Dialog_SelectResult.h"
+#include "suite/qzarxcore/CGUtilDb.h"
+#include "suite/qzentities/Qzentities.h"
+#include "tests/unit/editor_dialog/editor_dialog_fixture.h"
 #include "otheritems/ui/Dlg_HTUHD.h"
 #include "otheritems/ui/Dlg_Select_QDDe.h"
+#include "platform/acad/docman/doc_manager.h"
 #include "platform/acad/host_console.h"
 #include "platform/mfc/data_exchange.h"
 #include "platform/res/module_resources.h"
@@ -94,17 +98,6 @@ TEST_F(InputDialogs, NumberDialogShowsItsDefaultsAndRefusesANonNumber) {
   EXPECT_DOUBLE_EQ(dialog.m_value, 300.0);
 }
 
-TEST_F(InputDialogs, OutwardExtensionInMetresGivesMillimetres) {
-  std::wstring shown;
-  ui.ExpectDialog(IDD_DLG_HTUHD).Call(Keep(shown)).SetText(IDC_HTUHD_VALUE, L"1.5").Ok();
-  CDlg_HTUHD dialog;
-  dialog.SetShowText(L"外扩长度", L"外扩长度", L"m");
-  ASSERT_EQ(dialog.DoModal(), IDOK);
-  EXPECT_TRUE(Has(shown, L"dialog 213 \"外扩长度\"")) << U8(shown);
-  EXPECT_TRUE(Has(shown, L"static 239 \"外扩长度\"")) << U8(shown);
-  EXPECT_TRUE(Has(shown, L"static 240 \"m\"")) << U8(shown);
-  EXPECT_DOUBLE_EQ(dialog.m_value * 1000, 1500.0);
-}
 
 TEST_F(InputDialogs, BillOrConsumptionQuantities) {
   struct Case {
@@ -127,3 +120,66 @@ TEST_F(InputDialogs, BillOrConsumptionQuantities) {
 }
 
 }  // namespace
+
+// The site levelling item (29) in the editor asks for its extension in
+// metres in the number dialog and grows the building outline by that many
+// millimetres: outer walls on a 10000 x 6000 centre line, 300 thick, have
+// their outer faces on 10300 x 6300; 1.5 m more on every side gives
+// 13300 x 9300.
+namespace editor_dialog_test {
+namespace {
+
+class SiteLevellingItem : public EditorDialogTest {
+ protected:
+  void SetUp() override {
+    EditorDialogTest::SetUp();
+    ASSERT_EQ(acDocManager->appContextNewDocument(), Acad::eOk);
+    OpenSample();
+    const double corners[][2] = {{0, 0}, {10000, 0}, {10000, 6000}, {0, 6000}, {0, 0}};
+    for (int i = 0; i < 4; ++i) {
+      auto* wall = new CQzAcWall();
+      ASSERT_EQ(wall->SetCentLine(AcGePoint3d(corners[i][0], corners[i][1], 0),
+                                  AcGePoint3d(corners[i + 1][0], corners[i + 1][1], 0)),
+                Acad::eOk);
+      ASSERT_EQ(wall->SetQH(300), Acad::eOk);
+      wall->SetBG(0, 3000);
+      wall->SetComId(-1);  // no project row: the wall's own type counts
+      wall->SetComType(i < 2 ? 302 : 304);
+      AcDbObjectId id;
+      ASSERT_EQ(CGUtilDb::append(wall, id, curDoc()->database()), 1);
+    }
+    Open();
+  }
+  void TearDown() override {
+    EditorDialogTest::TearDown();
+    acDocManager->closeAll();
+    qzplat::HostConsole::Instance().Reset();
+  }
+};
+
+TEST_F(SiteLevellingItem, TheExtensionTypedInMetresGrowsTheOutlineByThatManyMillimetres) {
+  std::wstring shown;
+  ui.ExpectDialog(IDD_DLG_HTUHD)
+      .Call([&shown](CDialog& d) { shown = qzplat::RenderWindow(d); })
+      .SetText(IDC_HTUHD_VALUE, L"1.5")
+      .Ok();
+  Do(L"click 368");
+  Do(L"edit 204 4 calitemname 29");
+  for (const wchar_t* part : {L"dialog 213 \"外扩长度\"", L"static 239 \"外扩长度\"", L"static 240 \"m\""})
+    EXPECT_NE(shown.find(part), std::wstring::npos) << U8(std::wstring(part)) << "\n" << U8(shown);
+  const Strings quantities = Column(L"quantity");
+  ASSERT_EQ(quantities.size(), 4u);
+  EXPECT_NEAR(std::stod(quantities[3]), 13.3 * 9.3, 1e-3);
+  EXPECT_EQ(Column(L"dename")[3], "平整场地");
+}
+
+// A cancelled prompt keeps the row as it was.
+TEST_F(SiteLevellingItem, ACancelledExtensionLeavesTheRow) {
+  ui.ExpectDialog(IDD_DLG_HTUHD).SetText(IDC_HTUHD_VALUE, L"1.5").Cancel();
+  Do(L"click 368");
+  Do(L"edit 204 4 calitemname 29");
+  EXPECT_EQ(Column(L"quantity")[3], "");
+}
+
+}  // namespace
+}  // namespace editor_dialog_test

@@ -66,6 +66,17 @@ TEST_F(DynamicLinkerTest, ALockedModuleRefusesToUnloadButGoesAtExit) {
   EXPECT_FALSE(qzplat::IsRegisteredModule(module));
 }
 
+TEST_F(DynamicLinkerTest, ALoadedModulesExportsAreFoundByName) {
+  EXPECT_EQ(acrxDynamicLinker->getSymbolAddress(L"qzeditother.arx", L"qzShowAddQdDialog"), nullptr);  // not loaded
+  ASSERT_TRUE(acrxDynamicLinker->loadModule(ModulePath().c_str(), false));
+  EXPECT_NE(acrxDynamicLinker->getSymbolAddress(L"qzeditother.arx", L"qzShowAddQdDialog"), nullptr);
+  EXPECT_NE(acrxDynamicLinker->getSymbolAddress(ModulePath().c_str(), L"acrxEntryPoint"), nullptr);
+  EXPECT_EQ(acrxDynamicLinker->getSymbolAddress(L"qzeditother.arx", L"noSuchExport"), nullptr);
+  EXPECT_EQ(acrxDynamicLinker->getSymbolAddress(L"qzeditother.arx", L""), nullptr);
+  ASSERT_TRUE(acrxDynamicLinker->unloadModule(L"qzeditother.arx", false));
+  EXPECT_EQ(acrxDynamicLinker->getSymbolAddress(L"qzeditother.arx", L"qzShowAddQdDialog"), nullptr);
+}
+
 TEST_F(DynamicLinkerTest, UnknownModulesAndIdsAreRefused) {
   EXPECT_FALSE(acrxDynamicLinker->unlockApplication(reinterpret_cast<void*>(1)));
   EXPECT_FALSE(acrxDynamicLinker->unloadModule(L"nothere.arx", false));

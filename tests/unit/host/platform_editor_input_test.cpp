@@ -70,7 +70,7 @@ TEST_F(EditorInputTest, ARefusedAnswerIsNotedAndAskedAgain) {
   ads_point p;
   acedGetPoint(nullptr, L"\n选择插入点或[直接复制至指定楼层(C)]:", p);
   EXPECT_EQ(Transcript(),
-            L"\n选择插入点或[直接复制至指定楼层(C)]:x\n需要点或选项关键字。"
+            L"\n选择插入点或[直接复制至指定楼层(C)]:x\n需要点或选项关键字。可输入的关键字: C"
             L"\n选择插入点或[直接复制至指定楼层(C)]:1,2");
 }
 
@@ -108,7 +108,7 @@ TEST_F(EditorInputTest, GetKwordTakesOnlyKeywords) {
   ACHAR kw[kAcedTextBufferSize];
   EXPECT_EQ(acedGetKword(L"\n选择CAD对象[选择CAD对象(D) 选择构件(G)]<D>:", kw), RTNORM);
   EXPECT_STREQ(kw, L"G");
-  EXPECT_NE(Transcript().find(L"无效的选项关键字。"), std::wstring::npos);
+  EXPECT_NE(Transcript().find(L"\n无效的选项关键字。可输入的关键字: D G\n"), std::wstring::npos);
 
   Type({L""});
   acedInitGet(0, L"D G");

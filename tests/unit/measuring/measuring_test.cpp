@@ -160,6 +160,38 @@ TEST_F(Measuring, KindTests) {
   EXPECT_EQ(Transcript().find(L"24/9/2007"), std::wstring::npos) << "no failure note";
 }
 
+// A line whose class query throws, before it is opened or while it is
+// open, as a broken object of a drawing could.
+class ThrowingLine : public AcDbLine {
+ public:
+  enum class When { Never, Closed, Open };
+  ThrowingLine() : AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0)) {}
+  AcRxClass* isA() const override {
+    if ((when == When::Closed && !isReadEnabled()) || (when == When::Open && isReadEnabled()))
+      throw std::runtime_error("broken object");
+    return AcDbLine::isA();
+  }
+  static inline When when = When::Never;
+};
+
+TEST_F(Measuring, KindTestsGiveZeroWhenTheObjectThrows) {
+  const AcDbObjectId id = Add(new ThrowingLine());
+  for (const ThrowingLine::When when : {ThrowingLine::When::Closed, ThrowingLine::When::Open}) {
+    SCOPED_TRACE(when == ThrowingLine::When::Closed ? "on opening" : "while open");
+    qzplat::HostConsole::Instance().Reset();
+    ThrowingLine::when = when;
+    EXPECT_EQ(IsCurveId(id), 0);
+    EXPECT_EQ(IsComEntityId(id), 0);
+    ThrowingLine::when = ThrowingLine::When::Never;
+    const std::wstring shown = Transcript();
+    const std::size_t first = shown.find(L"24/9/2007 15:17");
+    ASSERT_NE(first, std::wstring::npos) << "each failure is noted";
+    EXPECT_NE(shown.find(L"24/9/2007 15:17", first + 1), std::wstring::npos);
+    EXPECT_EQ(db->qzNumOpenObjects(), 0) << "the object is not left open";
+    EXPECT_EQ(IsCurveId(id), 1) << "the line answers again once it stops throwing";
+  }
+}
+
 TEST(MeasuringArrays, UIntArrayContains) {
   CUIntArray values;
   EXPECT_EQ(UIntArrayContains(5, values), 0);

@@ -105,7 +105,7 @@ TEST_F(DialogTest, TheAutomaticCheckBoxChangesBeforeTheParentHearsTheClick) {
   EXPECT_EQ(d.GetCheckedRadioButton(IDC_RADIO_QD, IDC_RADIO_XH), IDC_RADIO_QD);
   // A disabled control takes no clicks.
   d.GetDlgItem(IDC_ALL)->EnableWindow(FALSE);
-  EXPECT_EQ(qzplat::PerformUiLine(d, L"click 1011"), L"control 1011 takes no input: it is disabled");
+  EXPECT_EQ(qzplat::PerformUiLine(d, L"click 1011"), L"控件 1011 不接受输入: 它已禁用");
 }
 
 TEST_F(DialogTest, ControlsAreMadeFromTheTemplate) {
@@ -220,7 +220,7 @@ TEST(DialogScripts, AStepThatCannotBeDoneStopsTheScript) {
   EXPECT_EQ(d.DoModal(), IDCANCEL);
   const auto failures = ui.TakeFailures();
   ASSERT_EQ(failures.size(), 1u);
-  EXPECT_EQ(failures[0].rfind(L"dialog 100, step 1 (click 4711): there is no control 4711\n", 0), 0u)
+  EXPECT_EQ(failures[0].rfind(L"dialog 100, step 1 (click 4711): 没有控件 4711\n", 0), 0u)
       << qzplat::WideToUtf8(failures[0]);
 }
 

@@ -96,7 +96,7 @@ TEST_F(ListTest, AUsersClickSelectsOrChecksAndIsThenTold) {
   EXPECT_EQ(list.GetCheck(2), TRUE);
   EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 1);  // a click on the box does not select
   EXPECT_EQ(host.clicks, (std::vector<int>{1, 2}));
-  EXPECT_EQ(list.PerformUiAction({L"click", {L"9"}}), L"the list has no row \"9\"");
+  EXPECT_EQ(list.PerformUiAction({L"click", {L"9"}}), L"列表中没有行 \"9\"");
   qzplat::UiDescription d;
   list.DescribeForUi(d);
   ASSERT_EQ(d.lines.size(), 4u);

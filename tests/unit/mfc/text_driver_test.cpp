@@ -59,16 +59,17 @@ class TextDriverTest : public ::testing::Test {
 };
 
 TEST_F(TextDriverTest, TypedLinesActOnAModalDialog) {
-  console.lines = {L"click 9999", L"set 1002 abc", L"ok", L"no", L"ok", L"show", L"set 1002 \"3\"", L"ok"};
+  console.lines = {L"click 9999", L"set 1002 abc", L"ok", L"no", L"ok", L"show", L"msgbox ok", L"set 1002 \"3\"", L"ok"};
   ValueDialog d;
   EXPECT_EQ(d.DoModal(), IDOK);
   EXPECT_DOUBLE_EQ(d.value, 3);
   const std::string out = qzplat::WideToUtf8(console.printed);
-  EXPECT_NE(out.find("[window] dialog 100 opened\ndialog 100 \"回填土厚度\" 240x90 [modal]\n"), std::string::npos) << out;
-  EXPECT_NE(out.find("[window] error: there is no control 9999"), std::string::npos);
-  EXPECT_NE(out.find(": 请输入一个数字。"), std::string::npos);
-  EXPECT_NE(out.find("[msgbox] answer one of ok"), std::string::npos);  // "no" is not a button of it
-  EXPECT_NE(out.find("[window] dialog 100 closed"), std::string::npos);
+  EXPECT_NE(out.find("[window] dialog 100 已打开\ndialog 100 \"回填土厚度\" 240x90 [modal]\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("[window] 错误: 没有控件 9999"), std::string::npos);
+  EXPECT_NE(out.find("[msgbox] 请输入一个数字。"), std::string::npos);
+  EXPECT_NE(out.find("[msgbox] “no” 不是此消息框的回答，请回答: ok"), std::string::npos);  // "no" is not a button of it
+  EXPECT_NE(out.find("[window] 错误: 没有等待回答的消息框，“msgbox ok”未被采用"), std::string::npos);
+  EXPECT_NE(out.find("[window] dialog 100 已关闭"), std::string::npos);
   EXPECT_TRUE(console.lines.empty());
 }
 
@@ -76,14 +77,14 @@ TEST_F(TextDriverTest, TheEndOfTheInputCancelsTheDialog) {
   console.lines = {L"set 1002 7"};
   ValueDialog d;
   EXPECT_EQ(d.DoModal(), IDCANCEL);
-  EXPECT_NE(console.printed.find(L"the input ended; the dialog is cancelled"), std::wstring::npos);
+  EXPECT_NE(console.printed.find(L"输入已结束，对话框已取消"), std::wstring::npos);
 }
 
 TEST_F(TextDriverTest, ModelessWindowsTakeLinesAddressedToThem) {
   uitest::OuterDialog d;
   ASSERT_TRUE(d.Create(IDD_OUTER));
   d.ShowWindow(SW_SHOW);
-  EXPECT_NE(console.printed.find(L"[window] dialog 101 shown; act on it with \"@101 <action>\""), std::wstring::npos);
+  EXPECT_NE(console.printed.find(L"[window] dialog 101 已显示，用 \"@101 <动作>\" 操作它"), std::wstring::npos);
   EXPECT_FALSE(driver.HandleCommandLine(L"BJQTXM"));
   EXPECT_TRUE(driver.HandleCommandLine(L"@101 choose 1014 \"梁\""));
   CString combo;
@@ -93,9 +94,9 @@ TEST_F(TextDriverTest, ModelessWindowsTakeLinesAddressedToThem) {
   EXPECT_TRUE(driver.HandleCommandLine(L"@101 show"));
   EXPECT_NE(console.printed.find(L"      * #2 \"梁\""), std::wstring::npos) << qzplat::WideToUtf8(console.printed);
   EXPECT_TRUE(driver.HandleCommandLine(L"@4711 click 1"));
-  EXPECT_NE(console.printed.find(L"error: no window 4711 is open"), std::wstring::npos);
+  EXPECT_NE(console.printed.find(L"错误: 没有打开的窗口 4711"), std::wstring::npos);
   d.DestroyWindow();
-  EXPECT_NE(console.printed.find(L"[window] dialog 101 closed"), std::wstring::npos);
+  EXPECT_NE(console.printed.find(L"[window] dialog 101 已关闭"), std::wstring::npos);
 }
 
 TEST_F(TextDriverTest, APopupMenuTakesAnItemByIdOrText) {
@@ -105,7 +106,7 @@ TEST_F(TextDriverTest, APopupMenuTakesAnItemByIdOrText) {
   ASSERT_TRUE(owner.CreateEx(0, nullptr, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr));
   console.lines = {L"粘贴", L"复制至楼层...", L"menu 32769", L""};
   EXPECT_EQ(menu.GetSubMenu(0)->TrackPopupMenu(TPM_RETURNCMD, 0, 0, &owner), 221);
-  EXPECT_NE(console.printed.find(L"error: that item is greyed"), std::wstring::npos);
+  EXPECT_NE(console.printed.find(L"错误: 该菜单项已变灰，不能选择"), std::wstring::npos);
   EXPECT_EQ(menu.GetSubMenu(0)->TrackPopupMenu(TPM_RETURNCMD, 0, 0, &owner), static_cast<BOOL>(ID_ADD));
   EXPECT_EQ(menu.GetSubMenu(0)->TrackPopupMenu(TPM_RETURNCMD, 0, 0, &owner), 0);  // an empty line dismisses it
 }

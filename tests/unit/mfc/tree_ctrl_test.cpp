@@ -163,15 +163,15 @@ TEST_F(TreeTest, AClickOnACheckBoxArrivesBeforeTheBoxChanges) {
   EXPECT_EQ(host.checkAtClick, std::vector<int>{0});
   EXPECT_EQ(tree.PerformUiAction({L"check", {L"D", L"0"}}), L"");
   EXPECT_EQ(tree.GetCheck(d), 0);
-  EXPECT_EQ(tree.PerformUiAction({L"check", {L"B"}}), L"the item \"B\" has no check box");
+  EXPECT_EQ(tree.PerformUiAction({L"check", {L"B"}}), L"项 \"B\" 没有复选框");
 }
 
 TEST_F(TreeTest, UserActionsNeedVisibleItems) {
-  EXPECT_EQ(tree.PerformUiAction({L"select", {L"A/A2"}}), L"the item \"A/A2\" is inside a closed item; expand it first");
+  EXPECT_EQ(tree.PerformUiAction({L"select", {L"A/A2"}}), L"项 \"A/A2\" 在未展开的项之下，请先展开");
   EXPECT_EQ(tree.PerformUiAction({L"expand", {L"A"}}), L"");
   EXPECT_EQ(tree.PerformUiAction({L"select", {L"A/#1"}}), L"");
   EXPECT_EQ(tree.GetSelectedItem(), a2);
-  EXPECT_EQ(tree.PerformUiAction({L"select", {L"Z"}}), L"the tree has no item \"Z\"");
+  EXPECT_EQ(tree.PerformUiAction({L"select", {L"Z"}}), L"树中没有项 \"Z\"");
   qzplat::UiDescription d;
   tree.DescribeForUi(d);
   EXPECT_EQ(d.lines, (std::vector<std::wstring>{L"- \"A\"", L"    \"A1\"", L"    \"A2\" (selected)", L"  \"B\"",

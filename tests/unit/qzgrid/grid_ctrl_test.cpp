@@ -142,7 +142,7 @@ TEST_F(GridCtrlTest, AcceptedEditIsWrittenAfterTheParentSawIt) {
 
 TEST_F(GridCtrlTest, ReadOnlyColumnRefusesTheDriversEdit) {
   const auto error = Act(L"edit", {L"1", L"quantity", L"9"});
-  EXPECT_NE(error.find(L"read-only"), std::wstring::npos);
+  EXPECT_NE(error.find(L"是只读的"), std::wstring::npos);
   EXPECT_EQ(set.GetAsString(L"quantity", 1), L"");
   // The parent still heard the cell was entered, once.
   ASSERT_EQ(parent.notices.size(), 1u);

@@ -147,13 +147,13 @@ TEST_F(LibraryTest, AnyRegisteredConnectionReadsAndSavesASetOfItsOwnTable) {
     ASSERT_TRUE(db.Exec(L"CREATE TABLE CloudCheckModule (id INTEGER PRIMARY KEY, modulename TEXT);"
                         L"INSERT INTO CloudCheckModule VALUES (1, '模板''一')"));
   }
-  CConnect_sqlite* connection = qzsuite::libdata::ConnectCtrl(2);
+  CConnect_sqlite* connection = qzsuite::libdata::ConnectCtrl(4);
   ASSERT_NE(connection, nullptr);
   ModuleSet unregistered;
   EXPECT_FALSE(connection->GetDataSet(&unregistered));
   EXPECT_NE(connection->GetLastError().Find(L"没有登记数据库文件"), -1) << Utf8(connection->GetLastError());
-  ASSERT_TRUE(CConnectManager::Instance()->RegisterFile(2, Wide(file)));
-  EXPECT_EQ(connection, qzsuite::libdata::ConnectCtrl(2));
+  ASSERT_TRUE(CConnectManager::Instance()->RegisterFile(4, Wide(file)));
+  EXPECT_EQ(connection, qzsuite::libdata::ConnectCtrl(4));
   EXPECT_EQ(qzsuite::libdata::ConnectCtrl(0), nullptr) << "the project database is not a library connection";
 
   ModuleSet set;

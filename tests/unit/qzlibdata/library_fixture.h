@@ -44,7 +44,7 @@ class LibraryTest : public ::testing::Test {
   }
   void TearDown() override {
     qzsuite::libdata::CloseLibraryConnections();
-    for (int n : {1, 2, 3}) CConnectManager::Instance()->UnregisterFile(n);
+    for (int n : {1, 2, 3, 4}) CConnectManager::Instance()->UnregisterFile(n);
     QzMfc::Fun::SetSuitePaths(CString(), CString());
     std::error_code ec;
     fs::remove_all(root_, ec);

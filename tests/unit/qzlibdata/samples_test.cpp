@@ -52,7 +52,7 @@ TEST_F(SampleLibraries, RationsTheSampleProjectNames) {
 TEST_F(SampleLibraries, EveryRationLiesInAChapterWithoutSubChapters) {
   auto chapters = CAccessDEData_ChapterTable().GetDataSet();
   auto rations = CAccessDEData_RationTable().GetDataSet();
-  ASSERT_GT(rations->GetRowCount(), 40);
+  ASSERT_GT(rations->GetRowCount(), 400);
   std::set<std::string> numbers;
   for (int r = 1; r <= rations->GetRowCount(); ++r) {
     const CString chapter = rations->GetAsString(R::chapter, r);
@@ -82,7 +82,7 @@ TEST_F(SampleLibraries, BillItemsSitUnderSixCharacterChaptersWithTheirCharacteri
     EXPECT_EQ(index->GetAsString(I::nodename, r).Left(11), index->GetAsString(I::qdid, r) + L"  ");
     EXPECT_GT(characteristics.GetDataSet_QDNumber(code)->GetRowCount(), 0) << Utf8(code);
   }
-  EXPECT_GE(items, 15);
+  EXPECT_GE(items, 250);
 
   CString qdid, name, unit;
   ASSERT_TRUE(CAccessQDData_RuleIndex_mTable().GetQdInfo(L"010101001", qdid, name, unit));
@@ -96,16 +96,28 @@ TEST_F(SampleLibraries, TheQuotaSpecsOfTheBillsNameRationsOfTheQuotaLibrary) {
   auto bills = CAccessQDData_BillTable().GetDataSet();
   CAccessDEData_RationTable rations;
   ASSERT_GT(bills->GetRowCount(), 0);
+  int titled = 0;
   for (int r = 1; r <= bills->GetRowCount(); ++r) {
-    CString chapterText = bills->GetAsString(L"dechapter", r);
-    chapterText.Replace(L';', L',');
-    int pos = 0;
-    for (CString entry = chapterText.Tokenize(L",", pos); !entry.IsEmpty(); entry = chapterText.Tokenize(L",", pos)) {
-      if (const int dollar = entry.Find(L'$'); dollar >= 0) entry = entry.Mid(dollar + 1);
-      for (const CString& end : {entry.SpanExcluding(L"~"), entry.Mid(entry.Find(L'~') + 1)})
-        EXPECT_EQ(rations.GetDataSet_DENumber(end)->GetRowCount(), 1) << Utf8(end);
+    const CString spec = bills->GetAsString(L"dechapter", r);
+    int at = 0;
+    for (CString group = spec.Tokenize(L";", at); !group.IsEmpty(); group = spec.Tokenize(L";", at)) {
+      if (const int dollar = group.Find(L'$'); dollar >= 0) {
+        if (group.Find(L'$', dollar + 1) >= 0) {
+          // The one deliberate fault (docs/sample-faults.md): a group with two "$".
+          EXPECT_EQ(bills->GetAsString(L"qdnumber", r), CString(L"010104002")) << Utf8(spec);
+          continue;
+        }
+        ++titled;
+        group = group.Mid(dollar + 1);
+      }
+      int pos = 0;
+      for (CString entry = group.Tokenize(L",", pos); !entry.IsEmpty(); entry = group.Tokenize(L",", pos)) {
+        for (const CString& end : {entry.SpanExcluding(L"~"), entry.Mid(entry.Find(L'~') + 1)})
+          EXPECT_EQ(rations.GetDataSet_DENumber(end)->GetRowCount(), 1) << Utf8(end);
+      }
     }
   }
+  EXPECT_GE(titled, 20);
 }
 
 }  // namespace

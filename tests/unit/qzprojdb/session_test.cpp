@@ -61,6 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
     Open, SessionRefusal,
     ::testing::Values(
         RefusalCase{"MissingFile", [](const fs::path&) {}, L"不存在"},
+        // SQLite takes an empty file for a new database; a project file is never empty.
+        RefusalCase{"EmptyFile", [](const fs::path& d) { std::ofstream(d / "project.qzdb").close(); },
+                    L"不是工程数据库"},
         RefusalCase{"TextFile",
                     [](const fs::path& d) { std::ofstream(d / "project.qzdb") << "this is not a database\n"; },
                     L"不是工程数据库"},
@@ -92,16 +95,6 @@ TEST(Session, CreatesTheSchemaAtTheCurrentVersion) {
   // A second creation must not overwrite the project.
   EXPECT_FALSE(qzsuite::CreateProject(Wide(dir.path() / "new"), error));
   EXPECT_NE(error.Find(L"已存在"), -1);
-}
-
-TEST(Session, AnEmptyDatabaseFileBecomesAProject) {
-  TempDir dir;
-  std::ofstream(dir.path() / "project.qzdb").close();
-  CString error;
-  ASSERT_TRUE(qzsuite::OpenProject({Wide(dir.path()), {}, {}}, error)) << error.ToUtf8();
-  EXPECT_EQ(CAccessProject_FloorTable().GetDataSet()->GetRowCount(), 0);
-  qzsuite::CloseProject();
-  EXPECT_EQ(UserVersion(dir.path() / "project.qzdb"), qzsuite::projdb::kSchemaVersion);
 }
 
 TEST(Session, OpenSetsThePathsAndCloseForgetsTheProject) {

@@ -1,0 +1,55 @@
+#include "modelcheck/engine/CloudRuleTable.h"
+
+#include "modelcheck/engine/CheckRegistry.h"
+
+namespace modelcheck {
+
+// Each rule's issue fills its make function, e.g.
+//   {108, RuleMap::Floor, L"CEntRepeatCheacker", &MakeRule<CheckEntAttr::CEntRepeatCheacker>},
+// where MakeRule<T>() returns new T with the fields the table of rules gives.
+const std::vector<CloudRuleRow>& CloudRuleTable() {
+  static const std::vector<CloudRuleRow> rows{
+      {108, RuleMap::Floor, L"CEntRepeatCheacker", nullptr},
+      {109, RuleMap::Floor, L"CEntRelativeCheacker", nullptr},
+      {110, RuleMap::Floor, L"CLiangKuaBGCheacker", nullptr},
+      {111, RuleMap::Floor, L"CEntLDBGCheacker", nullptr},
+      {112, RuleMap::Floor, L"CEntFarFromOrigin", nullptr},
+      {113, RuleMap::Floor, L"CBJZhuNoSET", nullptr},
+      {114, RuleMap::Floor, L"CBanNoSteel", nullptr},
+      {115, RuleMap::Floor, L"CMCOutWALLJC", nullptr},
+      {133, RuleMap::Floor, L"CCheckRoomNoDoor", nullptr},
+      {134, RuleMap::Floor, L"CGJSelfIntersect", nullptr},
+      {116, RuleMap::Floor, L"CSteelLess", nullptr},
+      {117, RuleMap::Floor, L"CLiangFGNoYJ", nullptr},
+      {118, RuleMap::Floor, L"CCheckGZZ", nullptr},
+      {119, RuleMap::Floor, L"CCheckQL", nullptr},
+      {120, RuleMap::Floor, L"CMCNoGL", nullptr},
+      {135, RuleMap::Floor, L"CLDMNoQJ", nullptr},
+      {123, RuleMap::Floor, L"CLiangKJ_JJ_Small", nullptr},
+      {124, RuleMap::Floor, L"CLiangKJ_JJ_Large", nullptr},
+      {125, RuleMap::Floor, L"CLiangNoSXBGJ", nullptr},
+      {126, RuleMap::Floor, L"CLiangKuaNumError", nullptr},
+      {121, RuleMap::Floor, L"CGJCCError", nullptr},
+      {121, RuleMap::Project, L"CGJCCError", nullptr},
+      {106, RuleMap::Floor, L"CCheckGJIsPJ", nullptr},
+      {106, RuleMap::Project, L"CCheckGJIsPJ", nullptr},
+      {122, RuleMap::Project, L"CCheckZhuGJError", nullptr},
+      {104, RuleMap::Project, L"CCheckJMCC", nullptr},
+      {103, RuleMap::Project, L"CCheckGJNameANDType", nullptr},
+      {105, RuleMap::Project, L"CCheckMCNameADNSize", nullptr},
+  };
+  return rows;
+}
+
+}  // namespace modelcheck
+
+void RegisterCloudRules() {
+  CCheckRegistry* registry = CCheckRegistry::Instance();
+  for (const modelcheck::CloudRuleRow& row : modelcheck::CloudRuleTable()) {
+    if (!row.make) continue;
+    if (row.map == modelcheck::RuleMap::Floor)
+      registry->RegisterFloorRule(row.type, row.make());
+    else
+      registry->RegisterProjectRule(row.type, row.make());
+  }
+}
