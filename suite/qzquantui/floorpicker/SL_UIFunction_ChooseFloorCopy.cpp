@@ -2,33 +2,20 @@
 #include <vector>
 
 #include "platform/mfc/afxwin.h"
-#include "suite/qzprojdata/CProject_FloorTable.h"
 #include "suite/qzprojdata/messagebox/UIFunction_MessageBox.h"
-#include "suite/qzprojdb/CProjectFloorOpr.h"
+#include "suite/qzquantui/floorpicker/CFloorCheckDialog.h"
 #include "suite/qzquantui/floorpicker/SL_UIFunction_ChooseFloor.h"
-#include "suite/qzuikit/ui/CCodeTemplateDialog.h"
 
 namespace SL_UIFunction {
 namespace {
 
-struct FloorEntry {
-  int id;
-  CString name;
-};
-
-class ChooseFloorCopyDialog : public CCodeTemplateDialog {
+class ChooseFloorCopyDialog : public CFloorCheckDialog {
  public:
-  ChooseFloorCopyDialog(CString title, std::vector<FloorEntry> floors, int mode)
-      : CCodeTemplateDialog(kChooseFloorCopyDialogId, nullptr),
-        mode(mode),
-        title_(std::move(title)),
-        floors_(std::move(floors)) {}
+  ChooseFloorCopyDialog(CString title, std::vector<Floor> floors, int mode)
+      : CFloorCheckDialog(kChooseFloorCopyDialogId, std::move(title), std::move(floors)), mode(mode) {}
 
   INT_PTR DoModal() override {
-    qzplat::res::DialogTemplate t = NewTemplate(kChooseFloorCopyDialogId, title_);
-    t.items.push_back(Item(L"CONTROL", L"SysTreeView32", L"", kChooseFloorTreeId,
-                           TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_CHECKBOXES | WS_BORDER | WS_TABSTOP, 7,
-                           7, 150, 110));
+    qzplat::res::DialogTemplate t = FloorTemplate(110);
     t.items.push_back(Item(L"AUTORADIOBUTTON", L"Button", L"新增同名构件", kChooseFloorCopyModeNew,
                            BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 7, 121, 70, 10));
     t.items.push_back(Item(L"AUTORADIOBUTTON", L"Button", L"覆盖同名构件", kChooseFloorCopyModeCover,
@@ -41,57 +28,29 @@ class ChooseFloorCopyDialog : public CCodeTemplateDialog {
     return RunModal(t);
   }
 
-  std::vector<int> chosen;
   int mode;
 
  protected:
   BOOL OnInitDialog() override {
-    CDialog::OnInitDialog();
-    if (auto* tree = static_cast<CTreeCtrl*>(GetDlgItem(kChooseFloorTreeId)))
-      for (const FloorEntry& f : floors_) {
-        HTREEITEM item = tree->InsertItem(f.name);
-        tree->SetItemData(item, static_cast<DWORD_PTR>(f.id));
-        items_.push_back(item);
-      }
+    CFloorCheckDialog::OnInitDialog();
     CheckRadioButton(kChooseFloorCopyModeNew, kChooseFloorCopyModeCover,
                      mode == 1 ? kChooseFloorCopyModeCover : kChooseFloorCopyModeNew);
     return TRUE;
   }
 
   void OnOK() override {
-    chosen.clear();
-    if (auto* tree = static_cast<CTreeCtrl*>(GetDlgItem(kChooseFloorTreeId)))
-      for (HTREEITEM item : items_)
-        if (tree->GetCheck(item)) chosen.push_back(static_cast<int>(tree->GetItemData(item)));
     mode = GetCheckedRadioButton(kChooseFloorCopyModeNew, kChooseFloorCopyModeCover) == kChooseFloorCopyModeCover ? 1
                                                                                                                   : 0;
-    CDialog::OnOK();
+    CFloorCheckDialog::OnOK();
   }
-
- private:
-  CString title_;
-  std::vector<FloorEntry> floors_;
-  std::vector<HTREEITEM> items_;
 };
-
-bool Listed(const CUIntArray& ids, int id) {
-  for (int i = 0; i < ids.GetSize(); ++i)
-    if (static_cast<int>(ids[i]) == id) return true;
-  return false;
-}
 
 }  // namespace
 
 int Get_Choose_Floor_QUICKCheck(const CString& title, const CUIntArray& given, CUIntArray& chosen, int& copyMode) {
   chosen.RemoveAll();
-  const auto set = CProjectFloorOpr::GetSortDataSet();
-  if (!set) return 0;
-  using F = CProject_FloorTable::CFieldInfo;
-  std::vector<FloorEntry> entries;
-  for (int r = 1; r <= set->GetRowCount(); ++r) {
-    const int id = set->GetAsInteger(F::id, r);
-    if (!Listed(given, id)) entries.push_back({id, set->GetAsString(F::lcmc, r) + L"层"});
-  }
+  std::vector<CFloorCheckDialog::Floor> entries;
+  if (!CFloorCheckDialog::ProjectFloors(entries, &given)) return 0;
   ChooseFloorCopyDialog dialog(title, std::move(entries), copyMode);
   if (dialog.DoModal() != IDOK) return 0;
   for (int id : dialog.chosen) chosen.Add(static_cast<UINT>(id));
