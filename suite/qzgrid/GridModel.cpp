@@ -107,15 +107,13 @@ bool GridModel::BeginEdit(int row, int column, EditTrigger trigger) {
 }
 
 bool GridModel::EndEdit() {
-  if (!edit_.Stop()) return false;
-  const int row = edit_.Row();
-  const int column = edit_.Column();
-  const CString text = edit_.Text();
-  const LRESULT answer = Send(kGridNotifyEndEdit, row, column, text);
+  const auto ended = edit_.Stop();
+  if (!ended) return false;
+  const LRESULT answer = Send(kGridNotifyEndEdit, ended->row, ended->column, ended->text);
   Redraw();
   if (answer == kGridRejectEdit) return false;
-  if (!IsValidCell(row, column)) return false;
-  return source_->WriteCell(row, *Column(column), text);
+  if (!IsValidCell(ended->row, ended->column)) return false;
+  return source_->WriteCell(ended->row, *Column(ended->column), ended->text);
 }
 
 void GridModel::Click(int row, int column) {

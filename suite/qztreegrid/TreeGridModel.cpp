@@ -200,14 +200,12 @@ bool TreeGridModel::BeginEdit(int row, int column) {
 }
 
 bool TreeGridModel::EndEdit() {
-  if (!edit_.Stop()) return false;
-  const int row = edit_.Row();
-  const int column = edit_.Column();
-  const CString text = edit_.Text();
-  const LRESULT answer = Send(qzgrid::kGridNotifyEndEdit, row, column, text);
+  const auto ended = edit_.Stop();
+  if (!ended) return false;
+  const LRESULT answer = Send(qzgrid::kGridNotifyEndEdit, ended->row, ended->column, ended->text);
   Redraw();
-  if (answer == qzgrid::kGridRejectEdit || !IsValid(row, column)) return false;
-  return CommitEdit(row, column, text);
+  if (answer == qzgrid::kGridRejectEdit || !IsValid(ended->row, ended->column)) return false;
+  return CommitEdit(ended->row, ended->column, ended->text);
 }
 
 bool TreeGridModel::CommitEdit(int row, int column, const CString& text) { return SetText(row, column, text); }
