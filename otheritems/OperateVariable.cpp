@@ -104,29 +104,43 @@ int COperateVariable::ReplaceVariables(CString& formula) {
   return 1;
 }
 
-void COperateVariable::RemoveLabelWords(CString& formula) {
-  // Only a label that stands before its parenthesised number is a label;
-  // blanks may stand between them and go with the label. So the words are
-  // looked for only before a "(".
-  const std::wstring& t = formula.str();
-  if (t.find(L'(') == std::wstring::npos) return;
-  auto blank = [](wchar_t c) { return c == L' ' || c == L'\t' || c == 0x3000; };
-  std::wstring out;
-  std::size_t copied = 0;
+namespace {
+
+bool BlankChar(wchar_t c) { return c == L' ' || c == L'\t' || c == 0x3000; }
+
+// True when a label word stands right before a "(" (blanks between allowed).
+bool HasLabelBeforeParenthesis(const std::wstring& t) {
   for (std::size_t open = t.find(L'('); open != std::wstring::npos; open = t.find(L'(', open + 1)) {
     std::size_t end = open;
-    while (end > copied && blank(t[end - 1])) --end;
-    for (const CString& word : LabelWords()) {
+    while (end > 0 && BlankChar(t[end - 1])) --end;
+    for (const CString& word : COperateVariable::LabelWords()) {
       const std::size_t len = static_cast<std::size_t>(word.GetLength());
-      if (end - copied < len || t.compare(end - len, len, word.str()) != 0) continue;
-      out.append(t, copied, end - len - copied);
-      copied = open;
-      break;
+      if (end >= len && t.compare(end - len, len, word.str()) == 0) return true;
     }
   }
-  if (copied == 0) return;
-  out.append(t, copied, std::wstring::npos);
-  formula = CString(std::move(out));
+  return false;
+}
+
+}  // namespace
+
+void COperateVariable::RemoveLabelWords(CString& formula) {
+  // Only a label that stands before its parenthesised number is a label;
+  // blanks may stand between them and go with the label. Nothing goes until
+  // one label does, so a formula without one is left as it is at once.
+  if (!HasLabelBeforeParenthesis(formula.str())) return;
+  for (const CString& word : LabelWords()) {
+    // Word by word in the table's order: taking one out can bring the word
+    // before it to the parenthesis.
+    for (int at = formula.Find(word); at >= 0; at = formula.Find(word, at)) {
+      int next = at + word.GetLength();
+      while (next < formula.GetLength() && BlankChar(formula.GetAt(next))) ++next;
+      if (next < formula.GetLength() && formula.GetAt(next) == L'(') {
+        formula.Delete(at, next - at);
+      } else {
+        at += word.GetLength();
+      }
+    }
+  }
 }
 
 CString COperateVariable::FormatQuantity(CString text) {

@@ -152,9 +152,10 @@ TEST_F(KeptTable, NamesOfOtherCharactersAreFoundWhole) {
   EXPECT_EQ(set->GetAsString(L"quantity", 4), CString(L""));
 }
 
-// A label word goes only where it stands before a "(" of the formula as
-// written: taking one out never makes the word before it a label too.
-TEST_F(KeptTable, LabelWordsGoOnlyBeforeTheirOwnParenthesis) {
+// A label word goes only where it stands before a "(", word by word in the
+// table's order: taking one out can bring an earlier word of a later place in
+// the table to the parenthesis, and it then goes too.
+TEST_F(KeptTable, LabelWordsGoOnlyBeforeAParenthesis) {
   COperateVariable* engine = COperateVariable::Instance();
   struct Case {
     const wchar_t* in;
@@ -162,7 +163,9 @@ TEST_F(KeptTable, LabelWordsGoOnlyBeforeTheirOwnParenthesis) {
   } cases[] = {
       {L"总挖土方(12.000) - 基础构件总体积 (2.000)", L"(12.000) - (2.000)"},
       {L"总基础回填土(扣垫层)(3.5)", L"(3.5)"},
-      {L"基础构件总体积总挖土方(1)", L"基础构件总体积(1)"},
+      {L"基础构件总体积总挖土方(1)", L"(1)"},
+      {L"总挖土方基础构件总体积(1)", L"总挖土方(1)"},
+      {L"总挖土方 \t(1)+V(2)", L"(1)+V(2)"},
       {L"总挖土方 + 1", L"总挖土方 + 1"},
       {L"(总挖土方)", L"(总挖土方)"},
   };
