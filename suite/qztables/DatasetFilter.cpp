@@ -59,49 +59,47 @@ void NDataModelDataSet::ClearFilter() { filter_.clear(); }
 
 bool NDataModelDataSet::IsFiltered() const { return !filter_.empty() || !filtered_.rows.empty(); }
 
-bool NDataModelDataSet::Matches(const NDataModelRecord& rec) const {
-  for (const Condition& c : filter_) {
-    const NDataValue& v = rec.values[static_cast<std::size_t>(c.field)];
-    int cmp;
-    switch (fields_[static_cast<std::size_t>(c.field)].GetFieldType()) {
-      case ftInteger:
-        cmp = c.valueIsInt ? Sign(v.i, c.intValue) : Sign(static_cast<double>(v.i), c.number);
-        break;
-      case ftFloat:
-        if (std::isnan(v.d) || std::isnan(c.number)) {
-          if (c.op != FilterOp::Ne) return false;
-          continue;
-        }
-        cmp = Sign(v.d, c.number);
-        break;
-      case ftString: {
-        const std::wstring& text = v.text.str();
-        const std::wstring& wanted = c.value.str();
-        // Texts of another length are never equal: = and <> need no compare.
-        if ((c.op == FilterOp::Eq || c.op == FilterOp::Ne) && text.size() != wanted.size()) {
-          cmp = 1;
-          break;
-        }
-        cmp = CompareText(text, wanted);
+bool NDataModelDataSet::Holds(const Condition& c, const NDataValue& v) const {
+  int cmp;
+  switch (fields_[static_cast<std::size_t>(c.field)].GetFieldType()) {
+    case ftInteger:
+      cmp = c.valueIsInt ? Sign(v.i, c.intValue) : Sign(static_cast<double>(v.i), c.number);
+      break;
+    case ftFloat:
+      if (std::isnan(v.d) || std::isnan(c.number)) return c.op == FilterOp::Ne;
+      cmp = Sign(v.d, c.number);
+      break;
+    case ftString: {
+      const std::wstring& text = v.text.str();
+      const std::wstring& wanted = c.value.str();
+      // Texts of another length are never equal: = and <> need no compare.
+      if ((c.op == FilterOp::Eq || c.op == FilterOp::Ne) && text.size() != wanted.size()) {
+        cmp = 1;
         break;
       }
-      default: {
-        const int r = qztables::ToText(v).str().compare(c.value.str());
-        cmp = r < 0 ? -1 : (r > 0 ? 1 : 0);
-        break;
-      }
+      cmp = CompareText(text, wanted);
+      break;
     }
-    bool ok = false;
-    switch (c.op) {
-      case FilterOp::Eq: ok = cmp == 0; break;
-      case FilterOp::Ne: ok = cmp != 0; break;
-      case FilterOp::Lt: ok = cmp < 0; break;
-      case FilterOp::Le: ok = cmp <= 0; break;
-      case FilterOp::Gt: ok = cmp > 0; break;
-      case FilterOp::Ge: ok = cmp >= 0; break;
+    default: {
+      const int r = qztables::ToText(v).str().compare(c.value.str());
+      cmp = r < 0 ? -1 : (r > 0 ? 1 : 0);
+      break;
     }
-    if (!ok) return false;
   }
+  switch (c.op) {
+    case FilterOp::Eq: return cmp == 0;
+    case FilterOp::Ne: return cmp != 0;
+    case FilterOp::Lt: return cmp < 0;
+    case FilterOp::Le: return cmp <= 0;
+    case FilterOp::Gt: return cmp > 0;
+    case FilterOp::Ge: return cmp >= 0;
+  }
+  return false;
+}
+
+bool NDataModelDataSet::Matches(const NDataModelRecord& rec) const {
+  for (const Condition& c : filter_)
+    if (!Holds(c, rec.values[static_cast<std::size_t>(c.field)])) return false;
   return true;
 }
 
@@ -135,23 +133,39 @@ void NDataModelDataSet::DoFilter() {
     return;
   }
   ChangedUntold();
-  auto& hidden = filtered_.rows;
-  std::size_t kept = 0;
-  // Each row is a record and its cells elsewhere: both are asked for well
-  // before they are read, so that the walk waits on memory once, not per row.
-  constexpr std::size_t kRecordAhead = 16, kCellsAhead = 8;
-  const auto firstField = static_cast<std::size_t>(filter_.front().field);
+  // Three passes, each free of waits on the one before it, so that many rows'
+  // memory is asked for at once: the first condition's cell of every row is
+  // found (the records' places are known), the cells are tested (their places
+  // are known), and the rows are then split.
+  constexpr std::size_t kAhead = 48;
+  const Condition& first = filter_.front();
+  const auto firstField = static_cast<std::size_t>(first.field);
+  std::vector<const NDataValue*>& cells = filterCells_;
+  cells.resize(n);
   for (std::size_t i = 0; i < n; ++i) {
-    if (i + kRecordAhead < n) __builtin_prefetch(rows[i + kRecordAhead].get());
-    if (i + kCellsAhead < n) {
-      const char* cell = reinterpret_cast<const char*>(rows[i + kCellsAhead]->values.data() + firstField);
-      __builtin_prefetch(cell);
-      __builtin_prefetch(cell + sizeof(NDataValue) - 1);
-    }
+    if (i + kAhead < n) __builtin_prefetch(rows[i + kAhead].get());
     NDataModelRecord& rec = *rows[i];
     // Written only when it moved, so that unmoved rows stay clean in the cache.
     if (rec.order != static_cast<long long>(i)) rec.order = static_cast<long long>(i);
-    if (!Matches(rec)) hidden.push_back(std::move(rows[i]));
+    cells[i] = rec.values.data() + firstField;
+  }
+  std::vector<unsigned char>& keep = filterKeep_;
+  keep.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) {
+      const char* cell = reinterpret_cast<const char*>(cells[i + kAhead]);
+      __builtin_prefetch(cell);
+      __builtin_prefetch(cell + sizeof(NDataValue) - 1);
+    }
+    keep[i] = Holds(first, *cells[i]) ? 1 : 0;
+  }
+  if (filter_.size() > 1)
+    for (std::size_t i = 0; i < n; ++i)
+      if (keep[i]) keep[i] = Matches(*rows[i]) ? 1 : 0;
+  auto& hidden = filtered_.rows;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!keep[i]) hidden.push_back(std::move(rows[i]));
     else if (kept++ != i) rows[kept - 1] = std::move(rows[i]);
   }
   rows.resize(kept);

@@ -314,6 +314,7 @@ class NDataModelDataSet : public NDataModelBaseDataSet {
   bool Watched(int field) const {
     return field >= 0 && static_cast<std::size_t>(field) < watched_.size() && watched_[static_cast<std::size_t>(field)];
   }
+  bool Holds(const Condition& c, const NDataValue& v) const;
   bool Matches(const NDataModelRecord& rec) const;
   // Merges the filter buffer back into the primary buffer by row order.
   void RestoreHidden();
@@ -323,6 +324,9 @@ class NDataModelDataSet : public NDataModelBaseDataSet {
   NDataModelDataSetBuffer filtered_;
   std::vector<Condition> filter_;
   std::vector<std::pair<int, bool>> sort_;
+  // DoFilter's scratch, kept so that each filter allocates nothing.
+  std::vector<const NDataValue*> filterCells_;
+  std::vector<unsigned char> filterKeep_;
   long long nextOrder_ = 0;  // order of the next appended row
   mutable CString lastError_;
   // The change journal, sized when a field is first watched: the change
