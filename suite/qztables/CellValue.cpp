@@ -10,7 +10,8 @@
 
 namespace qztables {
 
-static_assert(sizeof(NDataValue) <= 64, "a cell stays within 64 bytes");
+static_assert(sizeof(NDataValue) == 64, "a cell is one cache line");
+static_assert(sizeof(NDataModelRecord) == 64, "a record is one cache line");
 
 namespace {
 

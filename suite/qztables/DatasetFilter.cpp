@@ -155,7 +155,6 @@ void NDataModelDataSet::DoFilter() {
     if (i + kAhead < n) {
       const char* cell = reinterpret_cast<const char*>(cells[i + kAhead]);
       __builtin_prefetch(cell);
-      __builtin_prefetch(cell + sizeof(NDataValue) - 1);
     }
     keep[i] = Holds(first, *cells[i]) ? 1 : 0;
   }

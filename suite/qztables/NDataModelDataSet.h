@@ -103,8 +103,9 @@ class NCellBytes {
 // int field holds Int or Null, of a double field Float or Null, of a text
 // field Text or Null, of a BLOB field Blob or Null; a null cell keeps i, d,
 // text and blob at their empty values. A cell takes 64 bytes (the bytes of a
-// BLOB live apart), so that a row's cells take little of the cache.
-struct NDataValue {
+// BLOB live apart) and starts a cache line, so that reading one cell of a
+// row reads one line.
+struct alignas(64) NDataValue {
   enum class Kind { Null, Int, Float, Text, Blob } kind = Kind::Null;
   long long i = 0;
   double d = 0.0;
@@ -113,7 +114,9 @@ struct NDataValue {
 };
 
 // A detached row, as CloneRecord hands it out and InsertBuff takes it back.
-class NDataModelRecord {
+// It starts a cache line, so that its cells' place and its order are read
+// together.
+class alignas(64) NDataModelRecord {
  public:
   std::vector<NDataValue> values;
   NRowStatus status = NRowStatus::New;
