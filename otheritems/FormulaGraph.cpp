@@ -17,6 +17,7 @@ void Drop(std::vector<int>& list, int value) {
 
 void FormulaGraph::Clear() {
   nodes_.clear();
+  scratch_.clear();
   free_.clear();
   rowNode_.clear();
   texts_.Clear();
@@ -41,6 +42,7 @@ void FormulaGraph::InsertRow(int row) {
   } else {
     node = static_cast<int>(nodes_.size());
     nodes_.emplace_back();
+    scratch_.emplace_back();
   }
   rowNode_.insert(rowNode_.begin() + (row - 1), node);
   Renumber(static_cast<std::size_t>(row - 1));
@@ -169,7 +171,7 @@ bool FormulaGraph::OnRing(int row) const {
     const int r = stack.back();
     stack.pop_back();
     if (r == start) return true;
-    const Node& n = nodes_[static_cast<std::size_t>(r)];
+    Scratch& n = scratch_[static_cast<std::size_t>(r)];
     if (n.expandPass == pass) continue;
     n.expandPass = pass;
     ForEachUser(r, [&](int u) { stack.push_back(u); });
@@ -195,12 +197,13 @@ void FormulaGraph::Order(const std::vector<int>& seeds, bool includeSeeds, std::
   order.clear();
   blocked.clear();
   const std::uint32_t pass = ++pass_;
-  auto node = [this](int id) -> const Node& { return nodes_[static_cast<std::size_t>(id)]; };
+  auto node = [this](int id) -> Scratch& { return scratch_[static_cast<std::size_t>(id)]; };
+  auto rowOf = [this](int id) { return nodes_[static_cast<std::size_t>(id)].row; };
   // The reach: rows to evaluate.
   std::vector<int> reach;
   std::vector<int> stack;
   auto enter = [&](int id) {
-    const Node& n = node(id);
+    Scratch& n = node(id);
     if (n.reachPass == pass) return;
     n.reachPass = pass;
     n.pending = 0;
@@ -214,7 +217,7 @@ void FormulaGraph::Order(const std::vector<int>& seeds, bool includeSeeds, std::
   while (!stack.empty()) {
     const int r = stack.back();
     stack.pop_back();
-    const Node& n = node(r);
+    Scratch& n = node(r);
     if (n.expandPass == pass) continue;
     n.expandPass = pass;
     ForEachUser(r, [&](int d) {
@@ -222,7 +225,7 @@ void FormulaGraph::Order(const std::vector<int>& seeds, bool includeSeeds, std::
       stack.push_back(d);
     });
   }
-  auto byRow = [&](int a, int b) { return node(a).row < node(b).row; };
+  auto byRow = [&](int a, int b) { return rowOf(a) < rowOf(b); };
   // Kahn's order over the reach; edges from outside the reach are already final.
   for (int r : reach)
     ForEachUser(r, [&](int d) {
@@ -237,14 +240,14 @@ void FormulaGraph::Order(const std::vector<int>& seeds, bool includeSeeds, std::
   for (std::size_t head = 0; head < queue.size(); ++head) {
     const int r = queue[head];
     node(r).donePass = pass;
-    order.push_back(node(r).row);
+    order.push_back(rowOf(r));
     ForEachUser(r, [&](int d) {
       if (node(d).reachPass == pass && --node(d).pending == 0) queue.push_back(d);
     });
   }
   if (order.size() == reach.size()) return;
   for (int r : reach)
-    if (node(r).donePass != pass) blocked.push_back(node(r).row);
+    if (node(r).donePass != pass) blocked.push_back(rowOf(r));
   std::sort(blocked.begin(), blocked.end());
 }
 

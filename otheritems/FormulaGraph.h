@@ -80,9 +80,12 @@ class FormulaGraph {
     std::vector<int> tokens;  // texts_ numbers of the formula's distinct tokens
     int row = 0;              // 0 while the node is free
     bool marked = false;
-    // Scratch of Order and OnRing, valid while equal to the pass number.
-    mutable std::uint32_t reachPass = 0, expandPass = 0, donePass = 0;
-    mutable int pending = 0;
+  };
+  // Scratch of Order and OnRing by node, valid while equal to the pass
+  // number; apart from the nodes, so that a pass over many rows stays in the cache.
+  struct Scratch {
+    std::uint32_t reachPass = 0, expandPass = 0, donePass = 0;
+    int pending = 0;
   };
   struct Text {
     std::vector<int> readers;  // nodes whose formula holds this token
@@ -114,6 +117,7 @@ class FormulaGraph {
   std::vector<int> marked_;    // nodes whose formula is marked
   int otherNames_ = 0;         // rows whose name is not plain
   mutable std::uint32_t pass_ = 0;
+  mutable std::vector<Scratch> scratch_;  // by node
   // Uses found over all names, while a name is not plain.
   mutable bool edgesStale_ = true;
   mutable std::vector<std::vector<int>> users_;
