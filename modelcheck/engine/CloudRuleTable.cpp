@@ -2,6 +2,19 @@
 
 #include "modelcheck/engine/CheckRegistry.h"
 
+// The makers of the rule classes, defined beside each class in
+// modelcheck/rules: declared here so that the engine includes no rule.
+namespace CheckEntAttr {
+// ---- detailing, names, sections and reinforcement ----
+CCheckAttr* MakeCCheckGJNameANDType();
+CCheckAttr* MakeCCheckJMCC();
+CCheckAttr* MakeCCheckMCNameADNSize();
+CCheckAttr* MakeCCheckGJIsPJ();
+CCheckAttr* MakeCCheckZhuGJError();
+CCheckAttr* MakeCGJCCError();
+// ---- end of detailing, names, sections and reinforcement ----
+}  // namespace CheckEntAttr
+
 namespace modelcheck {
 
 // Each rule's issue fills its make function, e.g.
@@ -29,14 +42,14 @@ const std::vector<CloudRuleRow>& CloudRuleTable() {
       {124, RuleMap::Floor, L"CLiangKJ_JJ_Large", nullptr},
       {125, RuleMap::Floor, L"CLiangNoSXBGJ", nullptr},
       {126, RuleMap::Floor, L"CLiangKuaNumError", nullptr},
-      {121, RuleMap::Floor, L"CGJCCError", nullptr},
-      {121, RuleMap::Project, L"CGJCCError", nullptr},
-      {106, RuleMap::Floor, L"CCheckGJIsPJ", nullptr},
-      {106, RuleMap::Project, L"CCheckGJIsPJ", nullptr},
-      {122, RuleMap::Project, L"CCheckZhuGJError", nullptr},
-      {104, RuleMap::Project, L"CCheckJMCC", nullptr},
-      {103, RuleMap::Project, L"CCheckGJNameANDType", nullptr},
-      {105, RuleMap::Project, L"CCheckMCNameADNSize", nullptr},
+      {121, RuleMap::Floor, L"CGJCCError", &CheckEntAttr::MakeCGJCCError},
+      {121, RuleMap::Project, L"CGJCCError", &CheckEntAttr::MakeCGJCCError},
+      {106, RuleMap::Floor, L"CCheckGJIsPJ", &CheckEntAttr::MakeCCheckGJIsPJ},
+      {106, RuleMap::Project, L"CCheckGJIsPJ", &CheckEntAttr::MakeCCheckGJIsPJ},
+      {122, RuleMap::Project, L"CCheckZhuGJError", &CheckEntAttr::MakeCCheckZhuGJError},
+      {104, RuleMap::Project, L"CCheckJMCC", &CheckEntAttr::MakeCCheckJMCC},
+      {103, RuleMap::Project, L"CCheckGJNameANDType", &CheckEntAttr::MakeCCheckGJNameANDType},
+      {105, RuleMap::Project, L"CCheckMCNameADNSize", &CheckEntAttr::MakeCCheckMCNameADNSize},
   };
   return rows;
 }

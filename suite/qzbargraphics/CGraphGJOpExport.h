@@ -28,4 +28,10 @@ class CGraphGJOpExport {
   // stacked-duplicate rule; the masonry tie bars have no class here.
   static void JudgeRepeat_DiaoJin(std::vector<SLPubFun::ErrorInfo>& found, AcDbDatabase* db);
   static void JudgeRepeat_Qtjj(std::vector<SLPubFun::ErrorInfo>&, AcDbDatabase*) {}
+
+  // ---- model check: beams and slabs (CGraphGJOpExport_Spans.cpp) ----
+  // The slab rebar lying on a slab: the CQzAcBanJin entities of the slab's
+  // drawing on its level whose region overlaps the slab's outline by more
+  // than 5 mm, in drawing order. The number appended.
+  static int GetBanJinOnBan(const AcDbObjectId& slab, AcArray<AcDbObjectId>& bars);
 };

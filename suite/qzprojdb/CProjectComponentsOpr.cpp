@@ -1,6 +1,8 @@
 #include "suite/qzprojdb/CProjectComponentsOpr.h"
 
+#include "platform/text/crt.h"
 #include "suite/qzprojdb/CAccessProject_TableBase.h"
+#include "suite/qzprojdb/CComponentsContainer.h"
 #include "suite/qzprojdb/detail/project_schema.h"
 
 namespace {
@@ -18,4 +20,15 @@ class VectorParmsAccess : public CAccessProject_TableBase {
 int CProjectComponentsOpr::GetVectorParmDataSet(int comId, NDataModelDataSet*& set) {
   set = VectorParmsAccess().OfComponent(comId).release();
   return set ? 1 : 0;
+}
+
+int CProjectComponentsOpr::GetVectorID(int comId) {
+  CString text;
+  return CComponentsContainer::GetComAttribute(comId, L"VectorID", text) ? _wtoi(text) : 0;
+}
+
+int CProjectComponentsOpr::GetVectorID_Gj(int comId) {
+  CString text;
+  if (CComponentsContainer::GetComAttribute(comId, L"VectorID_Gj", text)) return _wtoi(text);
+  return GetVectorID(comId);
 }
