@@ -12,6 +12,11 @@ CCheckAttr* MakeCCheckMCNameADNSize();
 CCheckAttr* MakeCCheckGJIsPJ();
 CCheckAttr* MakeCCheckZhuGJError();
 CCheckAttr* MakeCGJCCError();
+CCheckAttr* MakeCLiangFGNoYJ();
+CCheckAttr* MakeCCheckGZZ();
+CCheckAttr* MakeCCheckQL();
+CCheckAttr* MakeCMCNoGL();
+CCheckAttr* MakeCLDMNoQJ();
 // ---- end of detailing, names, sections and reinforcement ----
 }  // namespace CheckEntAttr
 
@@ -33,11 +38,11 @@ const std::vector<CloudRuleRow>& CloudRuleTable() {
       {133, RuleMap::Floor, L"CCheckRoomNoDoor", nullptr},
       {134, RuleMap::Floor, L"CGJSelfIntersect", nullptr},
       {116, RuleMap::Floor, L"CSteelLess", nullptr},
-      {117, RuleMap::Floor, L"CLiangFGNoYJ", nullptr},
-      {118, RuleMap::Floor, L"CCheckGZZ", nullptr},
-      {119, RuleMap::Floor, L"CCheckQL", nullptr},
-      {120, RuleMap::Floor, L"CMCNoGL", nullptr},
-      {135, RuleMap::Floor, L"CLDMNoQJ", nullptr},
+      {117, RuleMap::Floor, L"CLiangFGNoYJ", &CheckEntAttr::MakeCLiangFGNoYJ},
+      {118, RuleMap::Floor, L"CCheckGZZ", &CheckEntAttr::MakeCCheckGZZ},
+      {119, RuleMap::Floor, L"CCheckQL", &CheckEntAttr::MakeCCheckQL},
+      {120, RuleMap::Floor, L"CMCNoGL", &CheckEntAttr::MakeCMCNoGL},
+      {135, RuleMap::Floor, L"CLDMNoQJ", &CheckEntAttr::MakeCLDMNoQJ},
       {123, RuleMap::Floor, L"CLiangKJ_JJ_Small", nullptr},
       {124, RuleMap::Floor, L"CLiangKJ_JJ_Large", nullptr},
       {125, RuleMap::Floor, L"CLiangNoSXBGJ", nullptr},

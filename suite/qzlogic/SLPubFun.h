@@ -85,6 +85,13 @@ class SLPubFun {
   // The component name of an entity: the project's name of its component,
   // else the entity's own label. 1 when the entity is a component entity.
   static int GetComName(const AcDbObjectId& id, CString& name);
+
+  // Model check: selections by class and level (SLPubFun_Levels.cpp).
+  // Appends the ids that open as a kind of cls, in their order.
+  static void GetObjsOfClass(const AcArray<AcDbObjectId>& ids, const AcRxClass* cls, AcArray<AcDbObjectId>& result);
+  // Removes the ids of component entities on another level (and ids that
+  // do not open as component entities), keeping the order of the rest.
+  static void RemoveEntNotOnSameLevel(int level, AcArray<AcDbObjectId>& ids);
 };
 
 // Removes from a beam list the entities that are parts of another entity
