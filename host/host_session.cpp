@@ -10,6 +10,7 @@
 #include "host/add_qd_command.h"
 #include "host/clipboard_command.h"
 #include "host/command_prompt.h"
+#include "host/floor_list_command.h"
 #include "host/current_drawing.h"
 #include "host/drawing_commands.h"
 #include "host/other_module_commands.h"
@@ -108,6 +109,7 @@ int RunHost(const HostOptions& options) {
   AddRegionCheckCommand(!options.noExcel);
   AddAddQdCommand();
   AddOtherModuleCommands();
+  AddFloorListCommand();  // the floor copy's checks
   const std::wstring module = (std::filesystem::path(paths.programDir) / kModuleFileName).wstring();
   acrxDynamicLinker->loadModule(module.c_str(), false);
   if (console.Input() && !console.Input()->IsScript()) PrintBanner(paths);

@@ -166,6 +166,42 @@ int SLPubFun::GetObjInByPoint(const AcGePoint3d& point, double tolerance, const 
   return found.length() > 0 ? 1 : 0;
 }
 
+bool SLPubFun::IsGJLocked(const AcDbObjectId& id) {
+  TQzAcDbOpenAcTion<CQzAcEntity> ent(id);
+  return ent && ent->IsGjLocked();
+}
+
+int SLPubFun::SetGJLocked(const AcArray<AcDbObjectId>& ids, int locked) {
+  int changed = 0;
+  for (const AcDbObjectId& id : ids) {
+    TQzAcDbOpenAcTion<CQzAcEntity> ent(id, AcDb::kForWrite);
+    if (!ent || ent->IsGjLocked() == (locked != 0)) continue;
+    if (ent->SetGjLocked(locked != 0) == Acad::eOk) ++changed;
+  }
+  return changed;
+}
+
+int SLPubFun::SortByGjOp(const std::vector<CGjOp*>& ops, const AcArray<AcDbObjectId>& ids,
+                         CMapA2BArray<CGjOp*, IdArrayPtr>& map, int) {
+  map.RemoveAll();
+  for (const AcDbObjectId& id : ids) {
+    CQzAcDbOpenAction open;
+    if (open.OpenEntity(id) != Acad::eOk) continue;
+    const AcDbEntity* entity = open.GetEntity();
+    for (CGjOp* op : ops) {
+      if (!op || !op->IsMyEntity(entity)) continue;
+      IdArrayPtr group;
+      if (!map.Lookup(op, group)) {
+        group.reset(new AcArray<AcDbObjectId>());
+        map.Add(op, group);
+      }
+      group->append(id);
+      break;
+    }
+  }
+  return map.GetSize();
+}
+
 void KckjPubFun::RemoveKcSubEnt(AcArray<AcDbObjectId>& ids) {
   for (int i = ids.length() - 1; i >= 0; --i) {
     CQzAcDbOpenAction open;

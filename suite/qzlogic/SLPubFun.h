@@ -73,6 +73,17 @@ class SLPubFun {
   static int GetObjIn(const AcArray<AcDbObjectId>& a, const AcArray<AcDbObjectId>& b, CIdMap& map, double tolerance);
   // The one-list form: each entity's partners among the others.
   static int GetObjIn(const AcArray<AcDbObjectId>& ids, CIdMap& map, double tolerance);
+  // Locked components (CQzAcEntity::IsGjLocked): true for a locked one.
+  static bool IsGJLocked(const AcDbObjectId& id);
+  // Locks (1) or unlocks (0) the component entities; the number changed.
+  static int SetGJLocked(const AcArray<AcDbObjectId>& ids, int locked);
+  // The ids grouped by the first of ops that takes each (an id no operator
+  // takes is left out): one key per operator with ids, in the order the
+  // operators first take one, each group in ids' order. initialSize is a
+  // hint for the map.
+  static int SortByGjOp(const std::vector<CGjOp*>& ops, const AcArray<AcDbObjectId>& ids,
+                        CMapA2BArray<CGjOp*, IdArrayPtr>& map, int initialSize);
+
   // The candidates whose outline lies within tolerance of the point.
   static int GetObjInByPoint(const AcGePoint3d& point, double tolerance, const AcArray<AcDbObjectId>& candidates,
                              AcArray<AcDbObjectId>& found);

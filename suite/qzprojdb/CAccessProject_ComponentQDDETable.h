@@ -33,6 +33,14 @@ class CAccessProject_ComponentQDDETable : public CAccessProject_TableBase {
   // project is open.
   std::unique_ptr<CSQLDataSet> GetDataSetQdde();
 
+  // One component's rows in their order; owned by the caller, empty for a
+  // component without rows, null without a project
+  // (CAccessProject_ComponentExtraTables.cpp).
+  std::unique_ptr<CSQLDataSet> GetQDDEDataSet(int comId);
+  // The component's rows become copies of the set's rows (their comid and
+  // id are not used), in one transaction: TRUE when saved.
+  BOOL SetComID_NewQDDEDataSet(int comId, const NDataModelDataSet& rows);
+
   // One component's bill and quota rows in their tree order (sortqdid):
   // TRUE and a new set with the text fields "id" (the row's sortqdid),
   // "name", "code" and the integer "qddetype"; FALSE and no set for a

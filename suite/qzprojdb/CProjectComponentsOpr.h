@@ -1,5 +1,7 @@
-// The components' section graphs (vectors).
+// Component questions of the open project that take several tables: the
+// components' section graphs (vectors) and the floor outline of a copy.
 #pragma once
+#include "platform/win/windef.h"
 #include "suite/qztables/NDataModelDataSet.h"
 
 class CProjectComponentsOpr {
@@ -16,4 +18,8 @@ class CProjectComponentsOpr {
   // The rebar edition's graph: the attribute "VectorID_Gj"; a component
   // without one uses the same graph in both editions (its "VectorID").
   static int GetVectorID_Gj(int comId);
+  // The component of type 1302 (a floor's one basement-outline component)
+  // that a copy to the floor uses: the floor's first one, by id, made (named
+  // "地下室范围") when the floor has none. TRUE and its id.
+  static BOOL CheckDxsfwCom(int floorId, int& comId);
 };
