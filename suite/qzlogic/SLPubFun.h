@@ -8,9 +8,10 @@
 //   t < 0: their outlines, each shrunk by |t|/2, still meet (they overlap
 //          by more than |t|; touching does not count).
 // Outlines are the components' GetBound (arcs as chords of at most 2
-// degrees), other entities' extents boxes. Candidates come from a
-// Boost.Geometry R-tree over the second list's boxes, so a query costs
-// about n log n, not n squared.
+// degrees), other entities' extents boxes. Candidates come from a grid of
+// the second list's boxes (qzplan::PlanBoxIndex), so a query costs about
+// n, not n squared. While a QzModelSnapshotScope lives, the queries by
+// kind, class and type answer from its one walk of the drawing.
 #pragma once
 #include <memory>
 #include <vector>
@@ -44,6 +45,8 @@ class SLPubFun {
   static void GetAllCustomEnt(AcDbDatabase* db, AcArray<AcDbObjectId>& ids);
   // The entities of one operator kind (several kinds: in drawing order).
   static void GetObjsOfKey(int kind, AcArray<AcDbObjectId>& ids);
+  // The same, with each entity's own component type (GetComTypeFromObjId).
+  static void GetObjsOfKey(int kind, AcArray<AcDbObjectId>& ids, std::vector<int>& comTypes);
   static void GetObjsOfKey(AcDbDatabase* db, const std::vector<int>& kinds, AcArray<AcDbObjectId>& ids);
   // Appends the live entities that are a kind of cls; the number appended.
   static int GetObjsOfKey(AcDbDatabase* db, const AcRxClass* cls, AcArray<AcDbObjectId>& ids);
