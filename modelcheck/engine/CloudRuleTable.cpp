@@ -17,6 +17,10 @@ CCheckAttr* MakeCCheckGZZ();
 CCheckAttr* MakeCCheckQL();
 CCheckAttr* MakeCMCNoGL();
 CCheckAttr* MakeCLDMNoQJ();
+CCheckAttr* MakeCLiangKJ_JJ_Small();
+CCheckAttr* MakeCLiangKJ_JJ_Large();
+CCheckAttr* MakeCLiangNoSXBGJ();
+CCheckAttr* MakeCLiangKuaNumError();
 // ---- end of detailing, names, sections and reinforcement ----
 }  // namespace CheckEntAttr
 
@@ -43,10 +47,10 @@ const std::vector<CloudRuleRow>& CloudRuleTable() {
       {119, RuleMap::Floor, L"CCheckQL", &CheckEntAttr::MakeCCheckQL},
       {120, RuleMap::Floor, L"CMCNoGL", &CheckEntAttr::MakeCMCNoGL},
       {135, RuleMap::Floor, L"CLDMNoQJ", &CheckEntAttr::MakeCLDMNoQJ},
-      {123, RuleMap::Floor, L"CLiangKJ_JJ_Small", nullptr},
-      {124, RuleMap::Floor, L"CLiangKJ_JJ_Large", nullptr},
-      {125, RuleMap::Floor, L"CLiangNoSXBGJ", nullptr},
-      {126, RuleMap::Floor, L"CLiangKuaNumError", nullptr},
+      {123, RuleMap::Floor, L"CLiangKJ_JJ_Small", &CheckEntAttr::MakeCLiangKJ_JJ_Small},
+      {124, RuleMap::Floor, L"CLiangKJ_JJ_Large", &CheckEntAttr::MakeCLiangKJ_JJ_Large},
+      {125, RuleMap::Floor, L"CLiangNoSXBGJ", &CheckEntAttr::MakeCLiangNoSXBGJ},
+      {126, RuleMap::Floor, L"CLiangKuaNumError", &CheckEntAttr::MakeCLiangKuaNumError},
       {121, RuleMap::Floor, L"CGJCCError", &CheckEntAttr::MakeCGJCCError},
       {121, RuleMap::Project, L"CGJCCError", &CheckEntAttr::MakeCGJCCError},
       {106, RuleMap::Floor, L"CCheckGJIsPJ", &CheckEntAttr::MakeCCheckGJIsPJ},

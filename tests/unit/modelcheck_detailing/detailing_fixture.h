@@ -80,6 +80,8 @@ class RuleFixture : public ProjectFixture {
       types.append(type);
     }
     context_.SetSelection({1}, {1, 2, 3}, types);
+    context_.recheck = 0;
+    context_.previous.RemoveAll();
     context_.drawingComponents = drawn_;
     context_.InvalidateIndexes();
     rule.context = &context_;

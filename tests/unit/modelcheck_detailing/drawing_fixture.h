@@ -90,7 +90,13 @@ class DrawingFixture : public RuleFixture {
     zz->SetWidth(width);
     zz->SetKuas(std::move(spans));
     const CString name = L"KL" + N(comId);
-    const AcDbObjectId id = Append(zz, comId, type, label.IsEmpty() ? name : label, bottom, top);
+    const AcDbObjectId id = Append(zz, comId, type, name, bottom, top);
+    if (!label.IsEmpty()) {
+      CQzAcLiangZZ* open = nullptr;
+      EXPECT_EQ(acdbOpenObject(open, id, AcDb::kForWrite), Acad::eOk);
+      open->SetName(label);
+      open->close();
+    }
     AcDbObjectIdArray members{id};
     for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
       auto* piece = new CQzAcLiang();

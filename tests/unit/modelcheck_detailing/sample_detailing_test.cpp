@@ -131,6 +131,10 @@ TEST_F(SampleDetailingTest, TheRebarEditionFindsTheListedFaultsAndARecheckFindsT
       {117, 3, 7012, "50", "没有设置腰筋"},
       {118, 3, 7030, "5F", "净长超过5m未布置构造柱"},
       {119, 3, 7040, "62", "墙高超过4m未设置圈梁"},
+      {123, 3, 7100, "70", "ZKL1箍筋第1跨间距过密"},
+      {124, 3, 7101, "73", "ZKL2箍筋第1跨间距过大"},
+      {125, 3, 7102, "76", "ZKL3第1跨无上部钢筋"},
+      {126, 3, 7104, "7F", "ZKL5跨数与实际不符"},
   };
   EXPECT_EQ(found, expected) << Dump(found);
   EXPECT_EQ(again, found) << Dump(again);
