@@ -29,14 +29,14 @@ class DrawingFixture : public RuleFixture {
   AcDbObjectId Append(CQzAcEntity* e, int comId, int type, const CString& name, double bottom, double top) {
     e->SetComId(comId);
     e->SetComType(type);
-    e->SetFloorId(kFloor);
+    e->SetFloorId(entityFloor_);
     e->SetName(name);
     e->SetBG(bottom, top);
     AcDbObjectId id;
     EXPECT_EQ(CGUtilDb::append(e, id, db_.get()), 1);
     if (comId > 0 && !known_.count(comId)) {
       known_.insert(comId);
-      Com(comId, kFloor, type, name);
+      Com(comId, entityFloor_, type, name);
     }
     return id;
   }
@@ -171,6 +171,7 @@ class DrawingFixture : public RuleFixture {
 
   std::unique_ptr<AcDbDatabase> db_;
   std::set<int> known_;
+  int entityFloor_ = kFloor;  // the floor new components are made on
 };
 
 }  // namespace mctest
