@@ -15,6 +15,10 @@ int CQZUI_Context::GetSoftRunMode() const { return CProjectVar::Instance()->GetR
 
 void CQZUI_Context::SetSoftRunMode(int mode) { CProjectVar::Instance()->SetRunMode(mode); }
 
+std::unique_ptr<CSQLDataSet> CQZUI_Context::GetComponentFullGJSX(int comId) const {
+  return CSLComponentManager::Instance()->GetComParmDataSet(comId);
+}
+
 int CQZUI_Context::GetComTypeName(int comType, CString& name) const {
   name = CGJType_ListArray::GetComTypeName(comType);
   return name.IsEmpty() ? 0 : 1;

@@ -13,6 +13,10 @@ class CQZUI_Context {
   int GetSoftRunMode() const;
   // The host sets the run mode from its settings at start.
   void SetSoftRunMode(int mode);
+  // The component's complete attribute set: every parameter row of the
+  // component, hidden ones included; owned by the caller, null without a
+  // project.
+  std::unique_ptr<CSQLDataSet> GetComponentFullGJSX(int comId) const;
   // The name of a component type (CGJType_ListArray): 1 when known.
   int GetComTypeName(int comType, CString& name) const;
   // The component's rebar page (配筋): a new set with the fields of its

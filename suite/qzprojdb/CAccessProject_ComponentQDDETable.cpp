@@ -5,6 +5,13 @@ CAccessProject_ComponentQDDETable::CAccessProject_ComponentQDDETable()
 
 std::unique_ptr<CSQLDataSet> CAccessProject_ComponentQDDETable::GetDataSetQdde() { return GetDataSet(); }
 
+BOOL CAccessProject_ComponentQDDETable::Delete_QDDEDataSet(int comId) {
+  return Execute(L"DELETE FROM \"ComponentQDDE\" WHERE \"comid\" = ?1",
+                 {qzsuite::projdb::SqlParam(static_cast<long long>(comId))})
+             ? TRUE
+             : FALSE;
+}
+
 BOOL CAccessProject_ComponentQDDETable::GetComID_QDDEDataSet(int comId, std::unique_ptr<NDataModelDataSet>& set) {
   set.reset();
   if (comId < 1) return FALSE;
