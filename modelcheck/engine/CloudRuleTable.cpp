@@ -3,7 +3,7 @@
 #include "modelcheck/engine/CheckRegistry.h"
 
 // The makers of the rule classes, defined beside each class in
-// modelcheck/rules: declared here so that the engine includes no rule.
+// modelcheck/detailing: declared here so that the engine includes no rule.
 namespace CheckEntAttr {
 // ---- detailing, names, sections and reinforcement ----
 CCheckAttr* MakeCCheckGJNameANDType();

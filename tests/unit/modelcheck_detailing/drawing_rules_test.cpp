@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "drawing_fixture.h"
-#include "modelcheck/rules/CheckGZZ.h"
-#include "modelcheck/rules/CheckQL.h"
-#include "modelcheck/rules/LDMNoQJ.h"
-#include "modelcheck/rules/LiangFGNoYJ.h"
-#include "modelcheck/rules/MCNoGL.h"
+#include "modelcheck/detailing/CheckGZZ.h"
+#include "modelcheck/detailing/CheckQL.h"
+#include "modelcheck/detailing/LDMNoQJ.h"
+#include "modelcheck/detailing/LiangFGNoYJ.h"
+#include "modelcheck/detailing/MCNoGL.h"
 #include "suite/qzbeammodel/LiangParam.h"
 #include "suite/qzprojdb/CAccessProject_ProjectInfoTable.h"
 

@@ -5,8 +5,8 @@
 
 #include "drawing_fixture.h"
 #include "modelcheck/engine/CheckRegistry.h"
-#include "modelcheck/rules/CheckGJIsPJ.h"
-#include "modelcheck/rules/GJCCError.h"
+#include "modelcheck/detailing/CheckGJIsPJ.h"
+#include "modelcheck/detailing/GJCCError.h"
 
 namespace mctest {
 namespace {

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "modelcheck/engine/CloudCheckConfig.h"
-#include "modelcheck/rules/CheckGJNameANDType.h"
-#include "modelcheck/rules/CheckJMCC.h"
-#include "modelcheck/rules/CheckMCNameADNSize.h"
-#include "modelcheck/rules/CheckZhuGJError.h"
-#include "modelcheck/rules/ConfigEntryMessage.h"
-#include "modelcheck/rules/GJCCError.h"
+#include "modelcheck/detailing/CheckGJNameANDType.h"
+#include "modelcheck/detailing/CheckJMCC.h"
+#include "modelcheck/detailing/CheckMCNameADNSize.h"
+#include "modelcheck/detailing/CheckZhuGJError.h"
+#include "modelcheck/detailing/ConfigEntryMessage.h"
+#include "modelcheck/detailing/GJCCError.h"
 
 namespace {
 

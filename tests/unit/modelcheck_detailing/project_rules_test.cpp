@@ -3,12 +3,12 @@
 // set (106), column stirrups (122) and the size limits (121).
 #include <gtest/gtest.h>
 
-#include "modelcheck/rules/CheckGJIsPJ.h"
-#include "modelcheck/rules/CheckGJNameANDType.h"
-#include "modelcheck/rules/CheckJMCC.h"
-#include "modelcheck/rules/CheckMCNameADNSize.h"
-#include "modelcheck/rules/CheckZhuGJError.h"
-#include "modelcheck/rules/GJCCError.h"
+#include "modelcheck/detailing/CheckGJIsPJ.h"
+#include "modelcheck/detailing/CheckGJNameANDType.h"
+#include "modelcheck/detailing/CheckJMCC.h"
+#include "modelcheck/detailing/CheckMCNameADNSize.h"
+#include "modelcheck/detailing/CheckZhuGJError.h"
+#include "modelcheck/detailing/GJCCError.h"
 #include "detailing_fixture.h"
 
 namespace mctest {

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "drawing_fixture.h"
-#include "modelcheck/rules/LiangKJ_JJ.h"
-#include "modelcheck/rules/LiangKuaNumError.h"
-#include "modelcheck/rules/LiangKuaSpans.h"
-#include "modelcheck/rules/LiangNoSXBGJ.h"
+#include "modelcheck/detailing/LiangKJ_JJ.h"
+#include "modelcheck/detailing/LiangKuaNumError.h"
+#include "modelcheck/detailing/LiangKuaSpans.h"
+#include "modelcheck/detailing/LiangNoSXBGJ.h"
 #include "suite/qzbeammodel/LiangParam.h"
 
 namespace mctest {

@@ -1,4 +1,4 @@
-#include "modelcheck/rules/CheckMCNameADNSize.h"
+#include "modelcheck/detailing/CheckMCNameADNSize.h"
 
 #include <memory>
 #include <unordered_set>

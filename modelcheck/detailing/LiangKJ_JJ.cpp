@@ -1,7 +1,7 @@
-#include "modelcheck/rules/LiangKJ_JJ.h"
+#include "modelcheck/detailing/LiangKJ_JJ.h"
 
 #include "modelcheck/rules/LiangKuaBorders.h"
-#include "modelcheck/rules/LiangKuaSpans.h"
+#include "modelcheck/detailing/LiangKuaSpans.h"
 #include "suite/qzprojdb/CSLComponentManager.h"
 
 namespace CheckEntAttr {

@@ -1,4 +1,4 @@
-#include "modelcheck/rules/CheckQL.h"
+#include "modelcheck/detailing/CheckQL.h"
 
 #include <vector>
 

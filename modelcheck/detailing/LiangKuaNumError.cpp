@@ -1,7 +1,7 @@
-#include "modelcheck/rules/LiangKuaNumError.h"
+#include "modelcheck/detailing/LiangKuaNumError.h"
 
 #include "modelcheck/rules/LiangKuaBorders.h"
-#include "modelcheck/rules/LiangKuaSpans.h"
+#include "modelcheck/detailing/LiangKuaSpans.h"
 #include "platform/text/crt.h"
 #include "suite/qzarxcore/CQzAcDbOpenAction.h"
 #include "suite/qzentities/CQzAcLiangZZ.h"

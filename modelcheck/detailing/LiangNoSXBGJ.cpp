@@ -1,7 +1,7 @@
-#include "modelcheck/rules/LiangNoSXBGJ.h"
+#include "modelcheck/detailing/LiangNoSXBGJ.h"
 
 #include "modelcheck/rules/LiangKuaBorders.h"
-#include "modelcheck/rules/LiangKuaSpans.h"
+#include "modelcheck/detailing/LiangKuaSpans.h"
 #include "suite/qzarxcore/CQzAcDbOpenAction.h"
 #include "suite/qzbeammodel/LiangParam.h"
 #include "suite/qzentities/CQzAcLiangZZ.h"

@@ -1,4 +1,4 @@
-#include "modelcheck/rules/MCNoGL.h"
+#include "modelcheck/detailing/MCNoGL.h"
 
 #include <vector>
 

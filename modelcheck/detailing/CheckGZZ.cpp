@@ -1,4 +1,4 @@
-#include "modelcheck/rules/CheckGZZ.h"
+#include "modelcheck/detailing/CheckGZZ.h"
 
 #include <map>
 #include <unordered_set>

@@ -1,4 +1,4 @@
-#include "modelcheck/rules/CheckGJIsPJ.h"
+#include "modelcheck/detailing/CheckGJIsPJ.h"
 
 #include <memory>
 #include <unordered_set>

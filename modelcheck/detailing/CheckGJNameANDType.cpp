@@ -1,9 +1,9 @@
-#include "modelcheck/rules/CheckGJNameANDType.h"
+#include "modelcheck/detailing/CheckGJNameANDType.h"
 
 #include "modelcheck/engine/CheckContext.h"
 #include "modelcheck/engine/CloudCheckConfig.h"
 #include "modelcheck/engine/ComponentCaches.h"
-#include "modelcheck/rules/ConfigEntryMessage.h"
+#include "modelcheck/detailing/ConfigEntryMessage.h"
 #include "platform/text/crt.h"
 #include "suite/qzprojdb/CAccessProject_ComParmsSet_ComIdTable.h"
 #include "suite/qzprojdb/CAccessProject_ComponentsTable.h"

@@ -1,4 +1,4 @@
-#include "modelcheck/rules/GJCCError.h"
+#include "modelcheck/detailing/GJCCError.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "modelcheck/engine/CheckContext.h"
 #include "modelcheck/engine/CheckRegistry.h"
 #include "modelcheck/engine/CloudCheckConfig.h"
-#include "modelcheck/rules/GJCCErrorTables.h"
+#include "modelcheck/detailing/GJCCErrorTables.h"
 #include "platform/text/crt.h"
 #include "platform/win/shell_paths.h"
 #include "suite/qzarxcore/QzFunCad.h"

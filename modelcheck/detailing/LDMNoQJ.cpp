@@ -1,4 +1,4 @@
-#include "modelcheck/rules/LDMNoQJ.h"
+#include "modelcheck/detailing/LDMNoQJ.h"
 
 #include <memory>
 #include <vector>

@@ -1,11 +1,11 @@
-#include "modelcheck/rules/CheckJMCC.h"
+#include "modelcheck/detailing/CheckJMCC.h"
 
 #include <vector>
 
 #include "modelcheck/engine/CheckContext.h"
 #include "modelcheck/engine/CloudCheckConfig.h"
 #include "modelcheck/engine/ComponentCaches.h"
-#include "modelcheck/rules/ConfigEntryMessage.h"
+#include "modelcheck/detailing/ConfigEntryMessage.h"
 #include "platform/text/crt.h"
 #include "suite/qzprojdata/vectorgraph/UIFunction_VectorParms.h"
 #include "suite/qzprojdb/CProjectComponentsOpr.h"

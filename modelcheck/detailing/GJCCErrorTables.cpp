@@ -1,4 +1,4 @@
-#include "modelcheck/rules/GJCCErrorTables.h"
+#include "modelcheck/detailing/GJCCErrorTables.h"
 
 #include <algorithm>
 

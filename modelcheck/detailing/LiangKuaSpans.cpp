@@ -1,4 +1,4 @@
-#include "modelcheck/rules/LiangKuaSpans.h"
+#include "modelcheck/detailing/LiangKuaSpans.h"
 
 #include "modelcheck/engine/CheckContext.h"
 #include "platform/text/crt.h"

@@ -1,4 +1,4 @@
-#include "modelcheck/rules/CheckZhuGJError.h"
+#include "modelcheck/detailing/CheckZhuGJError.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "modelcheck/rules/LiangFGNoYJ.h"
+#include "modelcheck/detailing/LiangFGNoYJ.h"
 
 #include <vector>
 

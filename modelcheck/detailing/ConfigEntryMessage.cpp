@@ -1,4 +1,4 @@
-#include "modelcheck/rules/ConfigEntryMessage.h"
+#include "modelcheck/detailing/ConfigEntryMessage.h"
 
 #include "platform/acad/ed/acut_printf.h"
 
