@@ -102,6 +102,7 @@ TEST_F(SampleDetailingTest, TheQuantityEditionFindsTheListedFaultsAndARecheckFin
   const std::vector<Row> found = RunEdition(0, &again);
   const std::vector<Row> expected{
       {121, 1, 7003, "", "ZDJ1截面尺寸小于200mm"},
+      {121, 1, 7004, "", "地下室内墙的厚度小于200mm"},
       {121, 3, 7080, "", "柱的截面长边与短边的边长比大于4"},
       {121, 3, 7200, "99", "ZB1的厚度小于120mm"},
       {104, 3, 7080, "", "ZKZ1截面尺寸存在0或1"},
@@ -121,6 +122,7 @@ TEST_F(SampleDetailingTest, TheRebarEditionFindsTheListedFaultsAndARecheckFindsT
   const std::vector<Row> found = RunEdition(1, &again);
   const std::vector<Row> expected{
       {121, 1, 7003, "", "ZDJ1截面尺寸小于200mm"},
+      {121, 1, 7004, "", "地下室内墙的厚度小于200mm"},
       {121, 3, 7080, "", "柱的截面长边与短边的边长比大于4"},
       {121, 3, 7200, "99", "ZB1的厚度小于120mm"},
       {106, 3, 7021, "", "ZGZ3未设置配筋"},
