@@ -2,6 +2,28 @@
 
 #include "modelcheck/engine/CheckRegistry.h"
 
+// The makers of the rule classes, defined beside each class in
+// modelcheck/detailing: declared here so that the engine includes no rule.
+namespace CheckEntAttr {
+// ---- detailing, names, sections and reinforcement ----
+CCheckAttr* MakeCCheckGJNameANDType();
+CCheckAttr* MakeCCheckJMCC();
+CCheckAttr* MakeCCheckMCNameADNSize();
+CCheckAttr* MakeCCheckGJIsPJ();
+CCheckAttr* MakeCCheckZhuGJError();
+CCheckAttr* MakeCGJCCError();
+CCheckAttr* MakeCLiangFGNoYJ();
+CCheckAttr* MakeCCheckGZZ();
+CCheckAttr* MakeCCheckQL();
+CCheckAttr* MakeCMCNoGL();
+CCheckAttr* MakeCLDMNoQJ();
+CCheckAttr* MakeCLiangKJ_JJ_Small();
+CCheckAttr* MakeCLiangKJ_JJ_Large();
+CCheckAttr* MakeCLiangNoSXBGJ();
+CCheckAttr* MakeCLiangKuaNumError();
+// ---- end of detailing, names, sections and reinforcement ----
+}  // namespace CheckEntAttr
+
 namespace modelcheck {
 
 // Each rule's issue fills its make function, e.g.
@@ -20,23 +42,23 @@ const std::vector<CloudRuleRow>& CloudRuleTable() {
       {133, RuleMap::Floor, L"CCheckRoomNoDoor", nullptr},
       {134, RuleMap::Floor, L"CGJSelfIntersect", nullptr},
       {116, RuleMap::Floor, L"CSteelLess", nullptr},
-      {117, RuleMap::Floor, L"CLiangFGNoYJ", nullptr},
-      {118, RuleMap::Floor, L"CCheckGZZ", nullptr},
-      {119, RuleMap::Floor, L"CCheckQL", nullptr},
-      {120, RuleMap::Floor, L"CMCNoGL", nullptr},
-      {135, RuleMap::Floor, L"CLDMNoQJ", nullptr},
-      {123, RuleMap::Floor, L"CLiangKJ_JJ_Small", nullptr},
-      {124, RuleMap::Floor, L"CLiangKJ_JJ_Large", nullptr},
-      {125, RuleMap::Floor, L"CLiangNoSXBGJ", nullptr},
-      {126, RuleMap::Floor, L"CLiangKuaNumError", nullptr},
-      {121, RuleMap::Floor, L"CGJCCError", nullptr},
-      {121, RuleMap::Project, L"CGJCCError", nullptr},
-      {106, RuleMap::Floor, L"CCheckGJIsPJ", nullptr},
-      {106, RuleMap::Project, L"CCheckGJIsPJ", nullptr},
-      {122, RuleMap::Project, L"CCheckZhuGJError", nullptr},
-      {104, RuleMap::Project, L"CCheckJMCC", nullptr},
-      {103, RuleMap::Project, L"CCheckGJNameANDType", nullptr},
-      {105, RuleMap::Project, L"CCheckMCNameADNSize", nullptr},
+      {117, RuleMap::Floor, L"CLiangFGNoYJ", &CheckEntAttr::MakeCLiangFGNoYJ},
+      {118, RuleMap::Floor, L"CCheckGZZ", &CheckEntAttr::MakeCCheckGZZ},
+      {119, RuleMap::Floor, L"CCheckQL", &CheckEntAttr::MakeCCheckQL},
+      {120, RuleMap::Floor, L"CMCNoGL", &CheckEntAttr::MakeCMCNoGL},
+      {135, RuleMap::Floor, L"CLDMNoQJ", &CheckEntAttr::MakeCLDMNoQJ},
+      {123, RuleMap::Floor, L"CLiangKJ_JJ_Small", &CheckEntAttr::MakeCLiangKJ_JJ_Small},
+      {124, RuleMap::Floor, L"CLiangKJ_JJ_Large", &CheckEntAttr::MakeCLiangKJ_JJ_Large},
+      {125, RuleMap::Floor, L"CLiangNoSXBGJ", &CheckEntAttr::MakeCLiangNoSXBGJ},
+      {126, RuleMap::Floor, L"CLiangKuaNumError", &CheckEntAttr::MakeCLiangKuaNumError},
+      {121, RuleMap::Floor, L"CGJCCError", &CheckEntAttr::MakeCGJCCError},
+      {121, RuleMap::Project, L"CGJCCError", &CheckEntAttr::MakeCGJCCError},
+      {106, RuleMap::Floor, L"CCheckGJIsPJ", &CheckEntAttr::MakeCCheckGJIsPJ},
+      {106, RuleMap::Project, L"CCheckGJIsPJ", &CheckEntAttr::MakeCCheckGJIsPJ},
+      {122, RuleMap::Project, L"CCheckZhuGJError", &CheckEntAttr::MakeCCheckZhuGJError},
+      {104, RuleMap::Project, L"CCheckJMCC", &CheckEntAttr::MakeCCheckJMCC},
+      {103, RuleMap::Project, L"CCheckGJNameANDType", &CheckEntAttr::MakeCCheckGJNameANDType},
+      {105, RuleMap::Project, L"CCheckMCNameADNSize", &CheckEntAttr::MakeCCheckMCNameADNSize},
   };
   return rows;
 }

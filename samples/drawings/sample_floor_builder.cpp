@@ -1,6 +1,7 @@
 #include "samples/drawings/sample_floor_builder.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <map>
 
 #include "platform/acad/db/acdb.h"
@@ -49,6 +50,23 @@ class FloorBuilder {
   }
 
   std::unique_ptr<AcDbDatabase> take() { return std::move(db_); }
+
+  // ==== drawing extras (model check: detailing rules) ====
+  bool applyExtras(const std::vector<SampleExtra>& extras) {
+    for (const SampleExtra& x : extras) {
+      const auto main = byComId_.find(x.comId);
+      if (main == byComId_.end()) continue;  // another floor's
+      const auto beam = beamByComId_.find(x.comId);
+      const AcDbObjectId id = beam != beamByComId_.end() ? beam->second : main->second;
+      CQzAcEntity* ent = nullptr;
+      if (acdbOpenObject(ent, id, AcDb::kForWrite) != Acad::eOk) return failExtra(x, L"the entity does not open");
+      const bool ok = applyExtra(*ent, x);
+      ent->close();
+      if (!ok) return false;
+    }
+    return true;
+  }
+  // ==== end of drawing extras ====
 
  private:
   double bottom() const { return floor_.bottomMm; }
@@ -257,6 +275,7 @@ class FloorBuilder {
     beam->SetKuas(std::move(spans));
     const AcDbObjectId beamId = append(beam, c, top() - kBeamDepth, top());
     if (beamId.isNull()) return fail(c, L"the beam could not be added");
+    beamByComId_[c.comId] = beamId;
 
     AcDbObjectIdArray members{beamId};
     for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
@@ -284,6 +303,45 @@ class FloorBuilder {
     return spanCount > 0;
   }
 
+  // ==== drawing extras (model check: detailing rules) ====
+  bool failExtra(const SampleExtra& x, const std::wstring& what) {
+    message_ = L"drawing_extras.tsv:" + std::to_wstring(x.line) + L": " + what;
+    return false;
+  }
+  bool applyExtra(CQzAcEntity& ent, const SampleExtra& x) {
+    if (x.key == L"label") return ent.SetName(CString(x.value)) == Acad::eOk || failExtra(x, L"no label");
+    if (x.key == L"host") {
+      const auto host = byComId_.find(static_cast<int>(std::wcstol(x.value.c_str(), nullptr, 10)));
+      if (host == byComId_.end()) return failExtra(x, L"the host is not on this floor");
+      return ent.SetHostObjId(host->second) == Acad::eOk || failExtra(x, L"no host");
+    }
+    if (x.key == L"qj") {
+      CQzAcFloor* floor = CQzAcFloor::cast(&ent);
+      if (!floor) return failExtra(x, L"qj needs a floor surface");
+      AcArray<int> values;
+      std::size_t start = 0;
+      while (start <= x.value.size()) {
+        const std::size_t end = x.value.find(L';', start);
+        values.append(static_cast<int>(std::wcstol(x.value.substr(start, end - start).c_str(), nullptr, 10)));
+        if (end == std::wstring::npos) break;
+        start = end + 1;
+      }
+      return floor->SetQj(values) == Acad::eOk || failExtra(x, L"bad qj");
+    }
+    if (x.key.rfind(L"kua", 0) == 0) {
+      CQzAcLiangZZ* zz = CQzAcLiangZZ::cast(&ent);
+      const std::size_t dot = x.key.find(L'.');
+      const int span = static_cast<int>(std::wcstol(x.key.c_str() + 3, nullptr, 10));
+      if (!zz || dot == std::wstring::npos || span < 1 || span > zz->GetKuaCount())
+        return failExtra(x, L"kua<N>.<field> needs a beam with span N");
+      return zz->SetKuaValue(span - 1, x.key.substr(dot + 1).c_str(), CString(x.value)) == Acad::eOk ||
+             failExtra(x, L"the span field cannot be set");
+    }
+    return failExtra(x, L"unknown key " + x.key);
+  }
+  std::map<int, AcDbObjectId> beamByComId_;
+  // ==== end of drawing extras ====
+
   const SampleFloor& floor_;
   std::wstring& message_;
   std::unique_ptr<AcDbDatabase> db_;
@@ -301,8 +359,13 @@ std::wstring SampleLayerOf(int comType) {
 
 std::unique_ptr<AcDbDatabase> BuildSampleFloor(const SampleFloor& floor, const std::vector<SampleComponent>& all,
                                                std::wstring& message) {
+  return BuildSampleFloor(floor, all, {}, message);
+}
+
+std::unique_ptr<AcDbDatabase> BuildSampleFloor(const SampleFloor& floor, const std::vector<SampleComponent>& all,
+                                               const std::vector<SampleExtra>& extras, std::wstring& message) {
   FloorBuilder builder(floor, message);
-  if (!builder.build(all)) return nullptr;
+  if (!builder.build(all) || !builder.applyExtras(extras)) return nullptr;
   std::unique_ptr<AcDbDatabase> db = builder.take();
   db->updateExt();
   return db;

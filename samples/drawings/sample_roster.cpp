@@ -105,3 +105,25 @@ bool ReadSampleComponents(const std::string& path, std::vector<SampleComponent>&
     return true;
   });
 }
+
+// ==== drawing extras (model check: detailing rules) ====
+bool ReadSampleExtras(const std::string& path, std::vector<SampleExtra>& extras, std::wstring& message) {
+  bool header = true;
+  return ForEachLine(path, message, [&](const std::vector<std::string>& f, int line) {
+    if (header) {  // the first line that is no comment names the fields
+      header = false;
+      return true;
+    }
+    SampleExtra e;
+    e.line = line;
+    if (f.size() != 3 || !ToInt(f[0], e.comId) || f[1].empty()) {
+      message = Where(path, line) + L"an extra needs comid, key and value";
+      return false;
+    }
+    e.key = qzplat::Utf8ToWide(f[1]);
+    e.value = qzplat::Utf8ToWide(f[2]);
+    extras.push_back(std::move(e));
+    return true;
+  });
+}
+// ==== end of drawing extras ====

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/acad/db/database.h"
+#include "suite/qzcadcore/CGeBorder.h"
 #include "suite/qzlogic/SLPubFun.h"
 #include "suite/qztables/NDataModelDataSet.h"
 
@@ -28,4 +29,27 @@ class CGraphGJOpExport {
   // stacked-duplicate rule; the masonry tie bars have no class here.
   static void JudgeRepeat_DiaoJin(std::vector<SLPubFun::ErrorInfo>& found, AcDbDatabase* db);
   static void JudgeRepeat_Qtjj(std::vector<SLPubFun::ErrorInfo>&, AcDbDatabase*) {}
+
+  // ---- model check: beams and slabs (CGraphGJOpExport_Spans.cpp) ----
+  // The slab rebar lying on a slab: the CQzAcBanJin entities of the slab's
+  // drawing on its level whose region overlaps the slab's outline by more
+  // than 5 mm, in drawing order. The number appended.
+  static int GetBanJinOnBan(const AcDbObjectId& slab, AcArray<AcDbObjectId>& bars);
+  // The web height (腹板高度) of a beam span, mm: the drawn piece's height
+  // (top less bottom elevation) less the thickest slab or raft it meets
+  // (whose outline lies within half the piece's width, plus 1 mm, of the
+  // span's middle point and whose top lies within the piece's height);
+  // the whole height when it meets none. Rounded to whole millimetres; 0
+  // when the piece's elevations cannot be read.
+  static int GetHW(const AcArray<AcDbObjectId>& slabs, const AcArray<AcDbObjectId>& rafts, const CGeBorder& span,
+                   const AcDbObjectId& piece);
+};
+
+// The beam logic of the rebar graphics.
+class CLiangLogic {
+ public:
+  static CLiangLogic* Instance();
+  // 1 and the piece whose centre line lies nearest the point in plan (the
+  // first of equals); 0 when no piece opens.
+  int GetClosestLiang(const AcGePoint3d& point, const AcArray<AcDbObjectId>& pieces, AcDbObjectId& closest) const;
 };

@@ -75,6 +75,11 @@ class CGeBorder {
   // Overlapping collinear parts give their ends. Arcs are met as their
   // chain of chords. The number of points.
   int IntersectWith(const CGeBorder& other, int& count, std::vector<AcGePoint3d>& points, double tol) const;
+  // Other lies along this straight segment: both its ends within tol of
+  // this segment's carrying line (in plan) and the two overlapping along
+  // it by more than tol. False for arcs and null segments
+  // (CGeBorder_Along.cpp).
+  bool IsBorderSubOn(const CGeBorder& other, double tol) const;
 
  private:
   AcGePoint3d begin_;

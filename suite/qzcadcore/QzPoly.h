@@ -15,4 +15,8 @@ int GetPlPtAndBugle(const AcDbPolyline& polyline, AcGePoint2dArray& points, AcGe
 // length are left out. Returns the number appended.
 int GetBorders(const AcDbPolyline& polyline, CArray<CGeBorder>& borders);
 
+// The point lies inside the closed polyline or on its edge (in plan; arcs
+// as chords of at most 2 degrees) (QzPoly_Inside.cpp).
+bool IsPtIn(const AcGePoint3d& point, const AcDbPolyline& polyline);
+
 }  // namespace QzPoly

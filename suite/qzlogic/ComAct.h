@@ -1,8 +1,10 @@
-// Component actions of the logic kernel that the type change calls.
+// Component actions of the logic kernel: the type change's layers and marks,
+// the model check's widths.
 #pragma once
 #include <vector>
 
 #include "platform/acad/db/database.h"
+#include "platform/acad/db/object_id.h"
 #include "platform/text/cstring.h"
 
 namespace ComAct {
@@ -15,5 +17,10 @@ CString GetComLayer(int comId, const wchar_t* deflt);
 // drawings of this host carry no marks, so nothing is drawn: the number of
 // entities of the components in db.
 int RefreshJZBZOfComId(AcDbDatabase* db, const std::vector<int>& comIds);
+// 1 and the width of a line component (a wall's thickness, a beam's
+// width), a multi-line component or a point component (its size across
+// its x direction); 0 for other entities and ids that do not open
+// (ComAct_Width.cpp).
+int GetWidth(const AcDbObjectId& id, double& width);
 
 }  // namespace ComAct

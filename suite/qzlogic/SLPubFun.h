@@ -118,6 +118,10 @@ class SLPubFun {
   // Refreshes the listed entities of the type from their project rows; the
   // number refreshed.
   static int UpDateByComtype(int comType, const AcArray<AcDbObjectId>& ids, int flag);
+
+  // Model check: selections by class (SLPubFun_Classes.cpp).
+  // Appends the ids that open as a kind of cls, in their order.
+  static void GetObjsOfClass(const AcArray<AcDbObjectId>& ids, const AcRxClass* cls, AcArray<AcDbObjectId>& result);
 };
 
 // Removes from a beam list the entities that are parts of another entity

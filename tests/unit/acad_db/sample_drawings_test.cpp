@@ -36,7 +36,9 @@ TEST(SampleDrawings, EachFloorHoldsItsRoster) {
   // which has no component id: one entry -1), the model check's 14 (its
   // coupling beam counts as a beam piece) and two beside the building
   // (5000, 5001) for the copy to floors, and the component tools' ten (5501-5510).
-  const std::map<int, std::size_t> expected{{1, 14}, {2, 28}, {3, 53}};
+  // Floor 1 also holds a footing and two walls of the detailing rules, floor 3 their 39
+  // components (docs/sample-faults.md).
+  const std::map<int, std::size_t> expected{{1, 17}, {2, 28}, {3, 92}};
   for (const auto& [floor, count] : expected) {
     AcDbDatabase db(false, true);
     ASSERT_EQ(db.readDwgFile(FloorFile(floor).c_str()), Acad::eOk) << db.lastFilerMessage();

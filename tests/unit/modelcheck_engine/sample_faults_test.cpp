@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -67,10 +68,13 @@ class SampleFaultsTest : public ::testing::Test {
     RunCloudCheck(selection, nullptr, results);
     EXPECT_EQ(clock.Sleeps(), std::vector<DWORD>{1000}) << "the pause between the two runners";
     std::vector<Row> rows;
+    // The data checks' findings; the rules' are checked by their own tests.
+    const std::set<int> dataChecks{1, 3, 100, 101, 102, 107, 127, 128, 129, 130, 131, 132, 136, 137};
     for (int i = 0; i < results.GetSize(); ++i)
-      for (const ComIdErrorInfo& f : *results.GetValueAt(i))
-        rows.emplace_back(f.checkType, f.floorId, f.comId, qzplat::WideToUtf8(f.handle.isNull() ? L"" : f.handle.ascii()),
-                          f.message.ToUtf8());
+      if (dataChecks.count(results.GetKeyAt(i)))
+        for (const ComIdErrorInfo& f : *results.GetValueAt(i))
+          rows.emplace_back(f.checkType, f.floorId, f.comId, qzplat::WideToUtf8(f.handle.isNull() ? L"" : f.handle.ascii()),
+                            f.message.ToUtf8());
     return rows;
   }
   fs::path root_;
