@@ -152,10 +152,13 @@ void CCheckRegistry::CollectDrawingComponents() {
     int owned = 0;
     AcDbDatabase* db = CLogicDwg_Control::Instance()->GetDWGFileDataBase(CopyPathOf(floorId), owned);
     if (db) {
-      if (!context_.recheck) CCmdLogic::Instance()->UpdateRelationAll(db);
+      const int changed = context_.recheck ? 0 : CCmdLogic::Instance()->UpdateRelationAll(db);
       SLPubFun::GetComIdOnDb(db, context_.drawingComponents);
       if (owned) {
-        CGUtilDb::SaveDb(db);
+        // Only a copy whose relations changed is written back: any other
+        // holds what the database holds already, and a save costs a flush
+        // to disk per floor.
+        if (changed > 0) CGUtilDb::SaveDb(db);
         delete db;
       }
     }
