@@ -110,7 +110,8 @@ class CCheckDataLogic {
 
  private:
   void RunCheck(int type, CheckFindingList& out);
-  void CheckBarValue(int type, const wchar_t* field, const wchar_t* message, CheckFindingList& out);
+  // A bar row with value (length or count) not above 0.
+  void CheckBarValue(int type, int modelcheck::GraphicRow::*value, const wchar_t* message, CheckFindingList& out);
   void CheckResultZero(int type, const wchar_t* itemName, const wchar_t* message, CheckFindingList& out);
   // The project component type (CSLComponentManager::GetComType: 0 for a
   // component the table does not hold), from the rows of this run.

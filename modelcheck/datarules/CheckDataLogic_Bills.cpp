@@ -7,7 +7,6 @@
 // handle; in a re-check a row is in scope when a previous finding names its
 // component with that handle, so that what still holds is found again.
 #include <memory>
-#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -83,14 +82,14 @@ void CCheckDataLogic::CheckNoBillOrQuota(CheckFindingList& out) {
   }
 }
 
-void CCheckDataLogic::CheckBarValue(int type, const wchar_t* field, const wchar_t* message, CheckFindingList& out) {
+void CCheckDataLogic::CheckBarValue(int type, int modelcheck::GraphicRow::*value, const wchar_t* message,
+                                    CheckFindingList& out) {
   const modelcheck::GraphicTable& table = GraphicRows();
-  const bool length = std::wstring_view(field) == L"cd";
   std::vector<Remembered> found;
   for (int i : table.byComponent) {
     const modelcheck::GraphicRow& row = table.rows[static_cast<std::size_t>(i)];
     if (!IsComInScope(row.comId, type, row.handle)) continue;
-    if ((length ? row.length : row.count) <= 0) found.push_back({row.comId, row.handle});
+    if (row.*value <= 0) found.push_back({row.comId, row.handle});
   }
   for (const Remembered& m : found) {
     ComIdErrorInfo f;
@@ -102,11 +101,11 @@ void CCheckDataLogic::CheckBarValue(int type, const wchar_t* field, const wchar_
 }
 
 void CCheckDataLogic::CheckBarLength(CheckFindingList& out) {
-  CheckBarValue(CCheckType::BarLength, L"cd", L"%s存在钢筋长度小于等于0", out);
+  CheckBarValue(CCheckType::BarLength, &modelcheck::GraphicRow::length, L"%s存在钢筋长度小于等于0", out);
 }
 
 void CCheckDataLogic::CheckBarCount(CheckFindingList& out) {
-  CheckBarValue(CCheckType::BarCount, L"gs", L"%s存在钢筋根数小于等于0", out);
+  CheckBarValue(CCheckType::BarCount, &modelcheck::GraphicRow::count, L"%s存在钢筋根数小于等于0", out);
 }
 
 void CCheckDataLogic::CheckResultQuantity(CheckFindingList& out) {
