@@ -311,22 +311,25 @@ TEST_F(EngineTest, ADatabaseTheDrawingControlKeepsIsNeitherSavedNorDeleted) {
 
 // An opening drawn without its wall as host: the run refreshes the copy's
 // relations and writes the copy back, so that the floor rules, which read
-// the copy again, see the wall; the floor's own drawing is not touched. A
-// re-check refreshes nothing.
+// the copy again (or get the database the refresh worked on), see the wall;
+// the floor's own drawing is not touched. A re-check refreshes nothing.
 TEST_F(EngineTest, RefreshedRelationsReachTheRulesThroughTheCopyAndTheDrawingKeepsItsOwn) {
   Floors(2);
-  const auto openingHosted = [](const fs::path& file) {
-    AcDbDatabase db(false, true);
-    EXPECT_EQ(db.readDwgFile(Wide(file)), Acad::eOk);
+  const auto hostedIn = [](AcDbDatabase* db) {
     AcArray<AcDbObjectId> ids;
-    SLPubFun::GetAllCustomEnt(&db, ids);
+    SLPubFun::GetAllCustomEnt(db, ids);
     for (const AcDbObjectId& id : ids) {
       TQzAcDbOpenAcTion<CQzAcEntity> e(id);
       AcDbObjectId host;
       if (e && CQzAcDwhEnt::cast(e.Get())) return e->GetHostObjId(host) != 0 && !host.isNull();
     }
-    ADD_FAILURE() << "no opening in " << file;
+    ADD_FAILURE() << "no opening";
     return false;
+  };
+  const auto openingHosted = [&](const fs::path& file) {
+    AcDbDatabase db(false, true);
+    EXPECT_EQ(db.readDwgFile(Wide(file)), Acad::eOk);
+    return hostedIn(&db);
   };
   {
     AcDbDatabase db(false, true);
@@ -345,24 +348,28 @@ TEST_F(EngineTest, RefreshedRelationsReachTheRulesThroughTheCopyAndTheDrawingKee
     ASSERT_EQ(db.saveAs(Wide(file), false), Acad::eOk);
   }
   ASSERT_FALSE(openingHosted(ProjectDir() / "floor_1.dwg"));
-  std::vector<bool> seen;
+  std::vector<bool> seen, seenInDatabase;
   Rules([&](TestRule& r) {
     r.onCall = [&] {
       seen.push_back(openingHosted(CopyDir() / "floor_1.dwg"));
+      seenInDatabase.push_back(hostedIn(CCheckRegistry::Instance()->OpenFloorDatabase(1)));
     };
   });
   Select({1}, {108});
   CCheckRegistry::Instance()->Run(&progress_, results_);
   EXPECT_EQ(seen, std::vector<bool>{true});
+  EXPECT_EQ(seenInDatabase, std::vector<bool>{true});
   EXPECT_FALSE(openingHosted(ProjectDir() / "floor_1.dwg")) << "the drawing keeps its own relations";
 
   CCheckResultMap previous;
   previous.CopyFrom(results_);
   CCheckRegistry::Instance()->SetRecheckResults(1, previous);
   seen.clear();
+  seenInDatabase.clear();
   CCheckResultMap again;
   CCheckRegistry::Instance()->Run(&progress_, again);
   EXPECT_EQ(seen, std::vector<bool>{false}) << "a re-check examines the copy as it is";
+  EXPECT_EQ(seenInDatabase, std::vector<bool>{false});
 }
 
 TEST_F(EngineTest, AFloorWhoseCopyFailsIsSkippedNotExaminedInAnOlderCopy) {
