@@ -2,6 +2,22 @@
 
 #include "modelcheck/engine/CheckRegistry.h"
 
+// The drawing rules live in modelcheck/rules, which builds on this folder;
+// their make functions are declared here so that no include runs back.
+namespace CheckEntAttr {
+CCheckAttr* MakeEntRepeatCheacker();
+CCheckAttr* MakeEntRelativeCheacker();
+CCheckAttr* MakeLiangKuaBGCheacker();
+CCheckAttr* MakeEntLDBGCheacker();
+CCheckAttr* MakeEntFarFromOrigin();
+CCheckAttr* MakeBJZhuNoSET();
+CCheckAttr* MakeBanNoSteel();
+CCheckAttr* MakeMCOutWALLJC();
+CCheckAttr* MakeCheckRoomNoDoor();
+CCheckAttr* MakeGJSelfIntersect();
+CCheckAttr* MakeSteelLess();
+}  // namespace CheckEntAttr
+
 namespace modelcheck {
 
 // Each rule's issue fills its make function, e.g.
@@ -9,17 +25,17 @@ namespace modelcheck {
 // where MakeRule<T>() returns new T with the fields the table of rules gives.
 const std::vector<CloudRuleRow>& CloudRuleTable() {
   static const std::vector<CloudRuleRow> rows{
-      {108, RuleMap::Floor, L"CEntRepeatCheacker", nullptr},
-      {109, RuleMap::Floor, L"CEntRelativeCheacker", nullptr},
-      {110, RuleMap::Floor, L"CLiangKuaBGCheacker", nullptr},
-      {111, RuleMap::Floor, L"CEntLDBGCheacker", nullptr},
-      {112, RuleMap::Floor, L"CEntFarFromOrigin", nullptr},
-      {113, RuleMap::Floor, L"CBJZhuNoSET", nullptr},
-      {114, RuleMap::Floor, L"CBanNoSteel", nullptr},
-      {115, RuleMap::Floor, L"CMCOutWALLJC", nullptr},
-      {133, RuleMap::Floor, L"CCheckRoomNoDoor", nullptr},
-      {134, RuleMap::Floor, L"CGJSelfIntersect", nullptr},
-      {116, RuleMap::Floor, L"CSteelLess", nullptr},
+      {108, RuleMap::Floor, L"CEntRepeatCheacker", &CheckEntAttr::MakeEntRepeatCheacker},
+      {109, RuleMap::Floor, L"CEntRelativeCheacker", &CheckEntAttr::MakeEntRelativeCheacker},
+      {110, RuleMap::Floor, L"CLiangKuaBGCheacker", &CheckEntAttr::MakeLiangKuaBGCheacker},
+      {111, RuleMap::Floor, L"CEntLDBGCheacker", &CheckEntAttr::MakeEntLDBGCheacker},
+      {112, RuleMap::Floor, L"CEntFarFromOrigin", &CheckEntAttr::MakeEntFarFromOrigin},
+      {113, RuleMap::Floor, L"CBJZhuNoSET", &CheckEntAttr::MakeBJZhuNoSET},
+      {114, RuleMap::Floor, L"CBanNoSteel", &CheckEntAttr::MakeBanNoSteel},
+      {115, RuleMap::Floor, L"CMCOutWALLJC", &CheckEntAttr::MakeMCOutWALLJC},
+      {133, RuleMap::Floor, L"CCheckRoomNoDoor", &CheckEntAttr::MakeCheckRoomNoDoor},
+      {134, RuleMap::Floor, L"CGJSelfIntersect", &CheckEntAttr::MakeGJSelfIntersect},
+      {116, RuleMap::Floor, L"CSteelLess", &CheckEntAttr::MakeSteelLess},
       {117, RuleMap::Floor, L"CLiangFGNoYJ", nullptr},
       {118, RuleMap::Floor, L"CCheckGZZ", nullptr},
       {119, RuleMap::Floor, L"CCheckQL", nullptr},

@@ -39,3 +39,45 @@ void CGraphGJOpExport::JudgeRepeat_DiaoJin(std::vector<SLPubFun::ErrorInfo>& fou
   SLPubFun::GetObjsOfKey(db, CQzAcDiaoJin::desc(), ids);
   QzFindStackedRepeatsIn(ids, found);
 }
+
+void CGraphGJOpExport::JudgeRepeat_Qtjj(std::vector<SLPubFun::ErrorInfo>& found, AcDbDatabase* db) {
+  AcArray<AcDbObjectId> ids;
+  SLPubFun::GetObjsOfComtype(db, 312, ids);
+  QzFindStackedRepeatsIn(ids, found);
+}
+
+void CGraphGJOpExport::JudgeRepeat_CJ(int which, std::vector<SLPubFun::ErrorInfo>& found, AcDbDatabase* db) {
+  AcArray<AcDbObjectId> ids;
+  SLPubFun::GetObjsOfKey(db, which == 1 ? CQzAcChengJin_FB::desc() : CQzAcChengJin::desc(), ids);
+  QzFindStackedRepeatsIn(ids, found);
+}
+
+void CGraphGJOpExport::JudgeSteelRepeat_Comn(int kind, std::vector<SLPubFun::ErrorInfo>& found, AcDbDatabase* db) {
+  if (kind < 0) return;
+  AcArray<AcDbObjectId> ids;
+  SLPubFun::GetObjsOfKey(db, std::vector<int>{kind}, ids);
+  QzFindStackedRepeatsIn(ids, found);
+}
+
+int CGraphGJOpExport::GetBanOnBanJin(const AcDbObjectId& banJin, AcArray<AcDbObjectId>& ids) {
+  AcDbDatabase* db = nullptr;
+  {
+    TQzAcDbOpenAcTion<CQzAcBanJin> bar(banJin);
+    if (!bar) return 0;
+    db = banJin.database();
+  }
+  AcArray<AcDbObjectId> areas, under;
+  SLPubFun::GetObjsOfKey(db, CQzAcAreaEnt::desc(), areas);
+  for (const AcDbObjectId& id : areas) {
+    CQzAcDbOpenAction open;
+    if (open.OpenEntity(id) == Acad::eOk && !CQzAcSteelBarEnt::cast(open.GetEntity())) under.append(id);
+  }
+  const int before = ids.length();
+  SLPubFun::GetObjIn(banJin, under, ids, -5.0);
+  return ids.length() > before ? 1 : 0;
+}
+
+int CGraphGJOpExport::GetDJXData(const AcDbObjectId& hanger, AcDbObjectId& mainBeam, AcDbObjectId& secondaryBeam) {
+  TQzAcDbOpenAcTion<CQzAcDiaoJin> bars(hanger);
+  return bars ? bars->GetBeams(mainBeam, secondaryBeam) : 0;
+}

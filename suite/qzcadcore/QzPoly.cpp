@@ -30,3 +30,98 @@ int GetBorders(const AcDbPolyline& polyline, CArray<CGeBorder>& borders) {
 }
 
 }  // namespace QzPoly
+
+// Self-intersection of an outline (QzPoly::IsSelfIntersect).
+#ifndef BOOST_ALLOW_DEPRECATED_HEADERS
+#define BOOST_ALLOW_DEPRECATED_HEADERS
+#endif
+#include <cmath>
+#include <vector>
+
+#include <boost/geometry.hpp>
+#include <boost/geometry/geometries/point_xy.hpp>
+#include <boost/geometry/geometries/ring.hpp>
+#include <boost/geometry/geometries/segment.hpp>
+
+namespace QzPoly {
+
+namespace {
+
+namespace bg = boost::geometry;
+using BPoint = bg::model::d2::point_xy<double>;
+using BRing = bg::model::ring<BPoint, false, true>;
+using BSegment = bg::model::segment<BPoint>;
+
+// The outline's vertices with arcs as chords (2 degrees at most), without
+// repeated neighbours and without the closing repeat; empty when a
+// coordinate is not a finite number.
+std::vector<BPoint> ChordVertices(const AcDbPolyline& polyline) {
+  std::vector<BPoint> out;
+  CArray<CGeBorder> borders;
+  GetBorders(polyline, borders);
+  if (!polyline.isClosed() && borders.GetSize() > 0) {
+    const CGeBorder closing(borders[borders.GetUpperBound()].GetPointEnd(), borders[0].GetPointBegin());
+    if (!closing.IsNull()) borders.Add(closing);
+  }
+  auto add = [&](const AcGePoint3d& p) {
+    const BPoint b(p.x, p.y);
+    if (!out.empty() && bg::equals(out.back(), b)) return;
+    out.push_back(b);
+  };
+  for (const CGeBorder& b : borders) {
+    const std::vector<double> f = b.GetChordFractions(0.0, AcGe::kPi / 90.0);
+    for (std::size_t i = 0; i + 1 < f.size(); ++i) add(b.GetPointAt(f[i]));
+  }
+  while (out.size() > 1 && bg::equals(out.front(), out.back())) out.pop_back();
+  for (const BPoint& p : out)
+    if (!std::isfinite(p.x()) || !std::isfinite(p.y())) return {};
+  return out;
+}
+
+// Neighbouring segments that turn straight back along each other (at the
+// vertex between them), which the overlay does not count as a crossing.
+bool TurnsBack(const BPoint& before, const BPoint& at, const BPoint& after) {
+  const double ux = before.x() - at.x(), uy = before.y() - at.y();
+  const double wx = after.x() - at.x(), wy = after.y() - at.y();
+  const double cross = ux * wy - uy * wx, dot = ux * wx + uy * wy;
+  return dot > 0 && std::fabs(cross) <= 1e-12 * std::sqrt((ux * ux + uy * uy) * (wx * wx + wy * wy));
+}
+
+}  // namespace
+
+int IsSelfIntersect(const AcDbPolyline& polyline) {
+  const std::vector<BPoint> v = ChordVertices(polyline);
+  const std::size_t n = v.size();
+  if (n < 3) return 0;
+  for (std::size_t i = 0; i < n; ++i)
+    if (TurnsBack(v[(i + n - 1) % n], v[i], v[(i + 1) % n])) return 1;
+  BRing ring(v.begin(), v.end());
+  ring.push_back(v.front());
+  return bg::intersects(ring) ? 1 : 0;
+}
+
+int IsSelfIntersectAllPairs(const AcDbPolyline& polyline) {
+  const std::vector<BPoint> v = ChordVertices(polyline);
+  const std::size_t n = v.size();
+  if (n < 3) return 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const BSegment a(v[i], v[(i + 1) % n]);
+    for (std::size_t j = i + 1; j < n; ++j) {
+      const bool neighbours = j == i + 1 || (i == 0 && j == n - 1);
+      const BSegment b(v[j], v[(j + 1) % n]);
+      if (!neighbours) {
+        if (bg::intersects(a, b)) return 1;
+        continue;
+      }
+      // Neighbours meet at their shared vertex; turning back along each
+      // other is a touch.
+      const BPoint& shared = j == i + 1 ? v[j] : v[i];
+      const BPoint& pa = j == i + 1 ? v[i] : v[(i + 1) % n];
+      const BPoint& pb = j == i + 1 ? v[(j + 1) % n] : v[j];
+      if (TurnsBack(pa, shared, pb)) return 1;
+    }
+  }
+  return 0;
+}
+
+}  // namespace QzPoly

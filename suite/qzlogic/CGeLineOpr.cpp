@@ -7,6 +7,7 @@
 #include "platform/acad/db/line.h"
 #include "platform/acad/db/polyline.h"
 #include "suite/qzarxcore/CQzAcDbOpenAction.h"
+#include "suite/qzlogic/AreaOpr.h"
 #include "suite/qzarxcore/geo/QzFunBorder.h"
 #include "suite/qzcadcore/QzPoly.h"
 #include "suite/qzentities/CQzAcMultiLineEnt.h"
@@ -83,4 +84,33 @@ bool CGeLineOpr::IsRangeInsect(double b1, double t1, double b2, double t2, int, 
   const double lo = std::max(std::min(b1, t1), std::min(b2, t2));
   const double hi = std::min(std::max(b1, t1), std::max(b2, t2));
   return hi - lo > tol;
+}
+
+int CGeLineOpr::Subtract(const CGeBorder& border, const CArray<CGeBorder>& pieces, CArray<CGeBorder>& rest, double tol) {
+  if (border.IsNull()) return 0;
+  std::vector<std::pair<double, double>> covered;
+  for (const CGeBorder& piece : pieces) {
+    if (piece.IsNull()) continue;
+    double f0 = AreaOpr::ProjectFraction(border, piece.GetPointBegin());
+    double f1 = AreaOpr::ProjectFraction(border, piece.GetPointEnd());
+    if (f0 > f1) std::swap(f0, f1);
+    f0 = std::max(f0, 0.0);
+    f1 = std::min(f1, 1.0);
+    if (f1 > f0) covered.emplace_back(f0, f1);
+  }
+  std::sort(covered.begin(), covered.end());
+  const double length = border.GetPlanLength();
+  int added = 0;
+  double from = 0.0;
+  auto keep = [&](double f0, double f1) {
+    if ((f1 - f0) * length <= tol) return;
+    rest.Add(border.GetSubBorder(f0, f1));
+    ++added;
+  };
+  for (const auto& [f0, f1] : covered) {
+    if (f0 > from) keep(from, f0);
+    from = std::max(from, f1);
+  }
+  if (from < 1.0) keep(from, 1.0);
+  return added;
 }

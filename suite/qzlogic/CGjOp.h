@@ -24,6 +24,8 @@ class CGjOp {
   CString GetName() const { return name_; }
   // The entity is of this operator's class and component types.
   bool Accepts(const CQzAcEntity& entity) const;
+  // The operator lists its component types (it does not take every type).
+  bool NamesTypes() const { return !types_.empty(); }
   // The operator takes the entity (it opens and Accepts it).
   virtual bool ValideOperate(const AcDbObjectId& id) const;
   // The same for an entity already open: a component entity it Accepts.

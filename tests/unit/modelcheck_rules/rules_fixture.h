@@ -18,6 +18,7 @@
 #include "platform/acad/host_console.h"
 #include "platform/text/encoding.h"
 #include "suite/qzarxcore/CGUtilDb.h"
+#include "suite/qzarxcore/CQzAcDbOpenAction.h"
 #include "suite/qzentities/Qzentities.h"
 #include "suite/qzlogic/SLPubFun.h"
 #include "suite/qzprojdb/CAccessProject_ComParmsSet_ComIdTable.h"
@@ -34,7 +35,7 @@ namespace fs = std::filesystem;
 inline CString Wide(const fs::path& p) { return CString(qzplat::Utf8ToWide(p.string())); }
 
 class RulesTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = "mcrules_";
@@ -64,6 +65,14 @@ class RulesTest : public ::testing::Test {
 
   static constexpr int kFloor = 1;
 
+  // A new, empty current drawing (for the cases of a table).
+  void FreshDrawing() {
+    EXPECT_EQ(db->qzNumOpenObjects(), 0);
+    acDocManager->closeAll();
+    ASSERT_EQ(acDocManager->appContextNewDocument(), Acad::eOk);
+    db = acDocManager->curDocument()->database();
+  }
+
   // Files a component row (its floor kFloor unless given) so that the scope
   // tests know its floor and type.
   void File(int comId, int comType, const wchar_t* name, int floorId = kFloor) {
@@ -77,6 +86,19 @@ class RulesTest : public ::testing::Test {
     set->SetAsString(C::comname, r, name);
     set->SetAsInteger(C::showid, r, comId);
     ASSERT_TRUE(coms.SaveDataSet(*set));
+  }
+  // A floor row of the floor table.
+  void FloorRow(int id, int showId, const wchar_t* name, const wchar_t* height, int bottom) {
+    using F = CProject_FloorTable::CFieldInfo;
+    CAccessProject_FloorTable floors;
+    auto set = floors.GetEmptyDataSet();
+    const int r = set->InsertRow(0);
+    set->SetAsInteger(F::id, r, id);
+    set->SetAsInteger(F::showid, r, showId);
+    set->SetAsString(F::lcmc, r, name);
+    set->SetAsString(F::cg, r, height);
+    set->SetAsInteger(F::ldmbg, r, bottom);
+    ASSERT_TRUE(floors.SaveDataSet(*set));
   }
   void Parm(int comId, const wchar_t* name, const wchar_t* value, int parmType = 1) {
     using P = CProject_ComParmsSet_ComIdTable::CFieldInfo;
@@ -156,27 +178,101 @@ class RulesTest : public ::testing::Test {
     return Add(zz, type, bottom, top);
   }
 
-  // Runs rule on the current drawing as the engine does: the context of a
-  // normal run over floor kFloor and every type given.
-  void SelectAll(CCheckContext& context, const std::vector<int>& comTypes, int checkType) {
+  // A whole beam with one drawn piece per span and the group that ties
+  // them ("GJSL_LIANG_<comid>"), as the sample draws beams. pieces gets the
+  // pieces' ids in span order.
+  AcDbObjectId BeamWithPieces(const AcGePoint3d& a, const AcGePoint3d& b, std::vector<double> cuts,
+                              AcArray<AcDbObjectId>& pieces, double width = 300, int type = 101,
+                              double bottom = 2400, double top = 3000) {
+    const AcDbObjectId beam = Beam(a, b, cuts, width, type, bottom, top);
+    const int comId = nextComId_;
+    const AcGeVector3d dir = (b - a).normal();
+    cuts.insert(cuts.begin(), 0.0);
+    cuts.push_back(a.distanceTo(b));
+    AcDbObjectIdArray members{beam};
+    for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
+      auto* piece = new CQzAcLiang();
+      piece->SetCentLine(a + dir * cuts[i], a + dir * cuts[i + 1]);
+      piece->SetWidth(width);
+      const AcDbObjectId id = Add(piece, type, bottom, top, comId);
+      pieces.append(id);
+      members.append(id);
+    }
+    AcDbDictionary* groups = nullptr;
+    db->getGroupDictionary(groups, AcDb::kForWrite);
+    auto* group = new AcDbGroup(L"beam");
+    AcDbObjectId groupId;
+    const std::wstring name = std::wstring(kQzBeamGroupPrefix) + std::to_wstring(comId);
+    EXPECT_EQ(groups->setAt(name.c_str(), group, groupId), Acad::eOk);
+    groups->close();
+    group->append(members);
+    group->close();
+    return beam;
+  }
+
+  // The context of a normal run over floor kFloor: the check type, and
+  // the component types given (every type drawn on the current drawing when
+  // none is given). The components' floors and types come from the drawing.
+  void SelectAll(CCheckContext& context, int checkType, std::vector<int> comTypes = {}) {
     AcArray<int> checks, floors, types;
     checks.append(checkType);
     floors.append(kFloor);
-    for (int t : comTypes) types.append(t);
-    context.SetSelection(checks, floors, types);
     context.comTypes.RemoveAll();
     context.comFloors.RemoveAll();
     AcArray<AcDbObjectId> ids;
     SLPubFun::GetAllCustomEnt(db, ids);
+    const bool allTypes = comTypes.empty();
     for (const AcDbObjectId& id : ids) {
       CQzAcEntity* e = nullptr;
       if (acdbOpenObject(e, id, AcDb::kForRead) != Acad::eOk) continue;
       context.comTypes.Add(e->GetComId(), e->GetComType());
       context.comFloors.Add(e->GetComId(), kFloor);
+      if (allTypes) comTypes.push_back(e->GetComType());
       e->close();
     }
+    for (int t : comTypes) types.append(t);
+    context.SetSelection(checks, floors, types);
     context.InvalidateIndexes();
   }
+  // Runs rule on the current drawing in a normal run (types as SelectAll).
+  CheckFindingList Run(CheckEntAttr::CCheckAttr& rule, int checkType, std::vector<int> comTypes = {}) {
+    SelectAll(context_, checkType, std::move(comTypes));
+    rule.context = &context_;
+    CheckFindingList out;
+    rule.CheckFloor(kFloor, db, out);
+    return out;
+  }
+  // Runs rule again as a re-check of previous (the findings of checkType).
+  CheckFindingList Recheck(CheckEntAttr::CCheckAttr& rule, int checkType, const CheckFindingList& previous) {
+    context_.recheck = 1;
+    context_.previous.RemoveAll();
+    CheckFindingList stamped;
+    for (const ComIdErrorInfo& f : previous) {
+      ComIdErrorInfo g(f);
+      g.checkType = checkType;
+      stamped.Add(g);
+    }
+    context_.previous.Merge(checkType, stamped);
+    context_.InvalidateIndexes();
+    rule.context = &context_;
+    CheckFindingList out;
+    rule.CheckFloor(kFloor, db, out);
+    context_.recheck = 0;
+    return out;
+  }
+  static std::vector<std::string> Messages(const CheckFindingList& out) {
+    std::vector<std::string> m;
+    for (const ComIdErrorInfo& f : out) m.push_back(f.message.ToUtf8());
+    return m;
+  }
+  static AcDbHandle HandleOf(const AcDbObjectId& id) { return id.handle(); }
+  static std::vector<AcDbHandle> Handles(const CheckFindingList& out) {
+    std::vector<AcDbHandle> h;
+    for (const ComIdErrorInfo& f : out) h.push_back(f.handle);
+    return h;
+  }
+
+  CCheckContext context_;
   AcDbDatabase* db = nullptr;
   fs::path root_;
   int nextComId_ = 100;
