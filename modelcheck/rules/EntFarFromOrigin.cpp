@@ -18,10 +18,12 @@ void CEntFarFromOrigin::CheckFloor(int floorId, AcDbDatabase* floorDb, CheckFind
   AcArray<AcDbObjectId> invalid, far;
   for (const AcDbObjectId& id : ids) {
     AcDbPolyline outline;
-    // An area that is not a finite number (a coordinate NaN or infinite)
-    // is no valid outline either.
+    // An area that is not a finite number is no valid outline either, nor
+    // one without three vertices: a polyline refuses a vertex whose
+    // coordinates are not numbers, so such an outline comes back empty.
     double area = 0.0;
-    if (!SLPubFun::GetBound(id, outline) || outline.getArea(area) != Acad::eOk || !std::isfinite(area)) {
+    if (!SLPubFun::GetBound(id, outline) || outline.numVerts() < 3 || outline.getArea(area) != Acad::eOk ||
+        !std::isfinite(area)) {
       invalid.append(id);
       continue;
     }

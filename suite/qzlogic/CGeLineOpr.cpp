@@ -12,6 +12,7 @@
 #include "suite/qzcadcore/QzPoly.h"
 #include "suite/qzentities/CQzAcMultiLineEnt.h"
 #include "suite/qzentities/CQzAcOneLineEnt.h"
+#include "suite/qzentities/CQzAcSteelBarEnt.h"
 
 namespace {
 
@@ -22,7 +23,20 @@ bool CentrePolyOf(const AcDbEntity& entity, AcDbPolyline& centre) {
   return false;
 }
 
+// The run of a rebar region's bars: across the middle of its outline's
+// extents along their longer side (along x for a square).
+CGeBorder BarRunOf(const CQzAcSteelBarEnt& bars) {
+  AcDbPolyline outline;
+  AcDbExtents box;
+  if (!bars.GetBound(outline) || outline.getGeomExtents(box) != Acad::eOk) return {};
+  const AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
+  const double cx = (lo.x + hi.x) / 2.0, cy = (lo.y + hi.y) / 2.0;
+  if (hi.x - lo.x >= hi.y - lo.y) return CGeBorder(AcGePoint3d(lo.x, cy, 0), AcGePoint3d(hi.x, cy, 0));
+  return CGeBorder(AcGePoint3d(cx, lo.y, 0), AcGePoint3d(cx, hi.y, 0));
+}
+
 CGeBorder SingleBorderOf(const AcDbEntity& entity) {
+  if (const auto* bars = CQzAcSteelBarEnt::cast(&entity)) return BarRunOf(*bars);
   if (const AcDbLine* line = AcDbLine::cast(&entity)) return CGeBorder(line->startPoint(), line->endPoint());
   if (const AcDbArc* arc = AcDbArc::cast(&entity)) {
     double t0 = 0.0, t1 = 0.0;

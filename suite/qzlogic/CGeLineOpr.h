@@ -14,8 +14,10 @@ class CGeLineOpr {
   };
 
   // One segment standing for the entity: a line or an arc itself, a
-  // polyline of one segment, a line component's centre line. A null
-  // border for anything else and for ids that do not open.
+  // polyline of one segment, a line component's centre line, the run of a
+  // rebar region's bars (across the middle of its extents along their
+  // longer side, x for a square). A null border for anything else and for
+  // ids that do not open.
   CGeBorder CreateBorder(const AcDbObjectId& id) const;
   // Appends the entity's segments in order and returns how many: lines,
   // arcs, circles, polylines (arc segments as arcs), ellipses (as fitted
