@@ -25,6 +25,7 @@ AcRxClass* CQzClassFactory::ClassOf(int comType) const {
     case 114: return CQzAcGuoLiang::desc();
     case 306: return CQzAcTcq::desc();
     case 312: return CQzAcSteelBarEnt::desc();
+    case 407: return CQzAcAreaEnt::desc();
     case 504: return CQzAcZhuDun::desc();
     case 507: return CQzAcMtjc::desc();
     case 606:

@@ -6,7 +6,7 @@
 //   2xx column CQzAcPole;
 //   306 infill wall CQzAcTcq; 312 masonry tie bars CQzAcSteelBarEnt;
 //   other 3xx wall CQzAcWall;
-//   4xx slab CQzAcBan;
+//   407 slab hole CQzAcAreaEnt (an area, not a slab); other 4xx slab CQzAcBan;
 //   504 pile cap CQzAcZhuDun; 507 raft CQzAcMtjc; other 5xx footing CQzAcDuJi;
 //   606, 607 bay window CQzAcPc_Diff; other 6xx opening CQzAcDwhEnt;
 //   701 room CQzAcRoom; 702 floor surface CQzAcFloor; 703 wall finish
