@@ -15,7 +15,6 @@
 #include "suite/qzentities/CQzAcEntity.h"
 #include "suite/qzentities/CQzDbVertex.h"
 #include "suite/qzlogic/CCmdLogic.h"
-#include "suite/qzlogic/CGjSelBase.h"
 #include "suite/qzprojdata/messagebox/UIFunction_MessageBox.h"
 #include "suite/qzprojdb/CAccessProject_FloorTable.h"
 #include "suite/qzprojdb/CComponentsContainer.h"
@@ -25,7 +24,7 @@
 #include "suite/qzrebarproj/CQzDrag.h"
 #include "suite/qzrebarproj/CQzKGJDataOp.h"
 #include "tools/BlockFolder.h"
-#include "tools/CompLogicAdapter.h"
+#include "common/CompLogic.h"
 #include "tools/CpmdLogic.h"
 #include "tools/Dialog_KgjCoverMode.h"
 #include "common/DocResourceScope.h"
@@ -112,18 +111,8 @@ int CBlockGjLogic::CreateBlockGj() {
   AcAxDocLock lock;
   AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
   if (!working) return 0;
-  std::vector<CGjOp*> ops;
-  CRegisterForCmd::GetAllSingleForCmd(ops);
-  ops.push_back(CRegistOpSingle::GetMe(-4));
-  CGjSelBase sel;
-  sel.SetGjOp(ops);
-  sel.SetOnlyForOneGj(0);
-  sel.SetGroupSel(1);
-  if (sel.DoUserMultiSel() != RTNORM) return 0;
-  AcDbObjectIdArray ids, related;
-  sel.GetSelIdArr(ids);
-  CCmdLogic::Instance()->GetObjsRelative(ids, related);
-  ids.append(related);
+  AcDbObjectIdArray ids;
+  if (!CCpmdLogic::SelectComponentsWithRelated(ids)) return 0;
   AcArray<int> comIds;
   for (const AcDbObjectId& id : ids) {
     int comId = -1;
@@ -248,7 +237,7 @@ void CBlockGjLogic::InsertBlockGj(const CString& path, AcDbDatabase* blockDb) {
     return;
   }
   AcDbObjectIdArray source;
-  CompLogicAdapter::Instance()->CollectComEntIds(blockDb, source);
+  CCompLogic::Instance()->CollectComEntIds(blockDb, source);
   CAccessProject_FloorTable floors;
   if (!floors.IsUnderBaseFloor(CSLComponentManager::Instance()->GetCurFloorID())) {
     AcDbObjectIdArray hidden;
@@ -271,13 +260,13 @@ void CBlockGjLogic::InsertBlockGj(const CString& path, AcDbDatabase* blockDb) {
     AcDbObjectIdArray clones, vertices;
     for (const AcDbIdPair& pair : idMap.qzPairs()) {
       if (!pair.isCloned()) continue;
-      if (CompLogicAdapter::Instance()->IsComEntity(pair.value())) clones.append(pair.value());
+      if (CCompLogic::Instance()->IsComEntity(pair.value())) clones.append(pair.value());
       else if (QzFun::ent::IsKindOf(pair.value(), CQzDbVertex::desc())) vertices.append(pair.value());
     }
     // Every vertex clone goes again, however the placement ends.
     CEraseEnt eraseVertices(vertices);
     AcGePoint3d base;
-    if (vertices.isEmpty() || !CompLogicAdapter::Instance()->GetVertexCent(vertices.last(), base))
+    if (vertices.isEmpty() || !CCompLogic::Instance()->GetVertexCent(vertices.last(), base))
       base = AcGePoint3d(0, 0, 0);
     for (const AcDbObjectId& id : clones) {
       CQzAcEntity* entity = nullptr;

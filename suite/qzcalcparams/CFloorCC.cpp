@@ -1,62 +1,63 @@
 #include "suite/qzcalcparams/CFloorCC.h"
 
-#include <cwctype>
-
 #include "suite/qzprojdata/CProject_FloorTable.h"
 
 namespace {
 
-// A whole number at pos (an optional "-" then digits); advances pos.
-bool ReadInt(const std::wstring& s, std::size_t& pos, int& value) {
-  const std::size_t start = pos;
-  if (pos < s.size() && s[pos] == L'-') ++pos;
-  const std::size_t digits = pos;
-  long long v = 0;
-  while (pos < s.size() && std::iswdigit(s[pos]) && pos - digits < 9) v = v * 10 + (s[pos++] - L'0');
-  if (pos == digits || (pos < s.size() && std::iswdigit(s[pos]))) {
-    pos = start;
-    return false;
+// A whole non-negative number, or -1.
+int Number(const CString& text) {
+  if (text.IsEmpty() || text.GetLength() > 6) return -1;
+  int value = 0;
+  for (int i = 0; i < text.GetLength(); ++i) {
+    if (text[i] < L'0' || text[i] > L'9') return -1;
+    value = value * 10 + (text[i] - L'0');
   }
-  value = static_cast<int>(s[start] == L'-' ? -v : v);
-  return true;
-}
-
-void SkipBlanks(const std::wstring& s, std::size_t& pos) {
-  while (pos < s.size() && std::iswspace(s[pos])) ++pos;
+  return value;
 }
 
 }  // namespace
 
-void CFloorCC::Reset() { storeys_.clear(); }
+CFloorCC::CFloorCC(const NDataModelDataSet* floors) { Init(floors); }
+
+void CFloorCC::Reset() {
+  storeys_.clear();
+  counts_.clear();
+}
 
 BOOL CFloorCC::ParseStoreyRange(const CString& name, int& first, int& last) {
-  const std::wstring s = name.GetString();
-  std::size_t pos = 0;
-  int a = 0, b = 0;
-  SkipBlanks(s, pos);
-  if (!ReadInt(s, pos, a)) return FALSE;
-  SkipBlanks(s, pos);
-  if (pos >= s.size() || (s[pos] != L'~' && s[pos] != L'\uFF5E')) return FALSE;
-  ++pos;
-  SkipBlanks(s, pos);
-  if (!ReadInt(s, pos, b)) return FALSE;
-  SkipBlanks(s, pos);
-  if (pos != s.size() || a >= b) return FALSE;
+  CString text = name;
+  text.Trim();
+  int cut = text.Find(L'~');
+  if (cut < 0) cut = text.Find(L'\uFF5E');
+  if (cut < 0) cut = text.Find(L'-', 1);  // a leading "-" is a basement's sign
+  if (cut <= 0) return FALSE;
+  const int a = Number(text.Left(cut).Trim());
+  const int b = Number(text.Mid(cut + 1).Trim());
+  if (a <= 0 || b < a) return FALSE;
   first = a;
   last = b;
   return TRUE;
 }
 
+int CFloorCC::StoreysOfName(const CString& name) {
+  int first = 0, last = 0;
+  return ParseStoreyRange(name, first, last) ? last - first + 1 : 1;
+}
+
 BOOL CFloorCC::Init(const NDataModelDataSet* sortedFloors) {
-  storeys_.clear();
+  Reset();
   if (sortedFloors == nullptr) return FALSE;
   using F = CProject_FloorTable::CFieldInfo;
   for (int row = 1; row <= sortedFloors->GetRowCount(); ++row) {
     const int floorId = sortedFloors->GetAsInteger(F::id, row);
-    const double height = sortedFloors->GetAsFloat(F::cg, row);
+    const double height = sortedFloors->FindField(F::cg) >= 0 ? sortedFloors->GetAsFloat(F::cg, row) : 0.0;
+    const CString name = sortedFloors->GetAsString(F::lcmc, row);
+    counts_.emplace_back(floorId, StoreysOfName(name));
     int first = 0, last = 0;
-    if (!ParseStoreyRange(sortedFloors->GetAsString(F::lcmc, row), first, last))
-      first = last = sortedFloors->GetAsInteger(F::showid, row);
+    if (!ParseStoreyRange(name, first, last)) {
+      const int show = sortedFloors->FindField(F::showid) >= 0 ? sortedFloors->GetAsInteger(F::showid, row) : row;
+      first = last = show;
+    }
     for (int n = first; n <= last; ++n)
       if (IndexOf(n) < 0) storeys_.push_back({n, floorId, height});
   }
@@ -67,6 +68,15 @@ int CFloorCC::IndexOf(int storey) const {
   for (std::size_t i = 0; i < storeys_.size(); ++i)
     if (storeys_[i].number == storey) return static_cast<int>(i);
   return -1;
+}
+
+BOOL CFloorCC::GetCC(int floorId, int& storeys) const {
+  for (const auto& [id, count] : counts_)
+    if (id == floorId) {
+      storeys = count;
+      return TRUE;
+    }
+  return FALSE;
 }
 
 BOOL CFloorCC::GetCC(int floorId, CArray<int>& storeys) const {

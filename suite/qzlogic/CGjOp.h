@@ -26,6 +26,9 @@ class CGjOp {
   bool Accepts(const CQzAcEntity& entity) const;
   // The operator lists its component types (it does not take every type).
   bool NamesTypes() const { return !types_.empty(); }
+  // Its two halves: an entity of class cls (isA), of component type t.
+  bool AcceptsClass(const AcRxClass* cls) const;
+  bool AcceptsType(int t) const;
   // The operator takes the entity (it opens and Accepts it).
   virtual bool ValideOperate(const AcDbObjectId& id) const;
   // The same for an entity already open: a component entity it Accepts.
@@ -56,6 +59,8 @@ class CLineTypeOpBase : public CGjOp {
  public:
   using CGjOp::CGjOp;
 };
+
+using CGjOpList = std::vector<CGjOp*>;
 
 // The operators that commands select with: every component family's.
 class CRegisterForCmd {

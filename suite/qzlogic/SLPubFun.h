@@ -8,10 +8,12 @@
 //   t < 0: their outlines, each shrunk by |t|/2, still meet (they overlap
 //          by more than |t|; touching does not count).
 // Outlines are the components' GetBound (arcs as chords of at most 2
-// degrees), other entities' extents boxes. Candidates come from a
-// Boost.Geometry R-tree over the second list's boxes, so a query costs
-// about n log n, not n squared.
+// degrees), other entities' extents boxes. Candidates come from a grid of
+// the second list's boxes (qzplan::PlanBoxIndex), so a query costs about
+// n, not n squared. While a QzModelSnapshotScope lives, the queries by
+// kind, class and type answer from its one walk of the drawing.
 #pragma once
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -48,6 +50,8 @@ class SLPubFun {
   static void GetAllCustomEnt(AcDbDatabase* db, AcArray<AcDbObjectId>& ids);
   // The entities of one operator kind (several kinds: in drawing order).
   static void GetObjsOfKey(int kind, AcArray<AcDbObjectId>& ids);
+  // The same, with each entity's own component type (GetComTypeFromObjId).
+  static void GetObjsOfKey(int kind, AcArray<AcDbObjectId>& ids, std::vector<int>& comTypes);
   static void GetObjsOfKey(AcDbDatabase* db, const std::vector<int>& kinds, AcArray<AcDbObjectId>& ids);
   // Appends the live entities that are a kind of cls; the number appended.
   static int GetObjsOfKey(AcDbDatabase* db, const AcRxClass* cls, AcArray<AcDbObjectId>& ids);
@@ -77,8 +81,6 @@ class SLPubFun {
   static int GetBound(const AcDbObjectId& id, CGeArea& region);
   // The storey level of a component entity (0 for other ids).
   static int GetLevel(const AcDbObjectId& id);
-  // Removes the ids whose level is not the one given, keeping the order.
-  static void RemoveEntNotOnSameLevel(int level, AcArray<AcDbObjectId>& ids);
 
   // For every id of a, in a's order, the ids of b (in b's order) that
   // overlap it: every id of a is a key, with an empty list when nothing
@@ -89,6 +91,17 @@ class SLPubFun {
   // The one-entity form: the ids of the list (in order) that overlap id.
   static int GetObjIn(const AcDbObjectId& id, const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId>& result,
                       double tolerance = 0.0);
+  // Locked components (CQzAcEntity::IsGjLocked): true for a locked one.
+  static bool IsGJLocked(const AcDbObjectId& id);
+  // Locks (1) or unlocks (0) the component entities; the number changed.
+  static int SetGJLocked(const AcArray<AcDbObjectId>& ids, int locked);
+  // The ids grouped by the first of ops that takes each (an id no operator
+  // takes is left out): one key per operator with ids, in the order the
+  // operators first take one, each group in ids' order. initialSize is a
+  // hint for the map.
+  static int SortByGjOp(const std::vector<CGjOp*>& ops, const AcArray<AcDbObjectId>& ids,
+                        CMapA2BArray<CGjOp*, IdArrayPtr>& map, int initialSize);
+
   // The candidates whose outline lies within tolerance of the point.
   static int GetObjInByPoint(const AcGePoint3d& point, double tolerance, const AcArray<AcDbObjectId>& candidates,
                              AcArray<AcDbObjectId>& found);
@@ -109,6 +122,24 @@ class SLPubFun {
   // The component name of an entity: the project's name of its component,
   // else the entity's own label. 1 when the entity is a component entity.
   static int GetComName(const AcDbObjectId& id, CString& name);
+
+  // ---- component tools
+  // The picked ids and the decoration entities attached to them (entities
+  // whose host is a picked one), each once, the picked ones first.
+  static void GetGJWithAttachZS(const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId>& all);
+  // Keeps the ids of component entities on the level, in order.
+  static void RemoveEntNotOnSameLevel(int level, AcArray<AcDbObjectId>& ids);
+  // comId -> its model-space entities in drawing order, for every listed
+  // component that has some.
+  static void GetObjsOfComId(AcDbDatabase* db, const std::vector<int>& comIds,
+                             std::map<int, AcArray<AcDbObjectId>>& entities);
+  // Writes the component id into the entity: 1, or 0 when it is no
+  // component entity, does not open for write, or its class cannot draw the
+  // component's type (the factory's class for it, a base or a derived one).
+  static int SetComIdToObjId(const AcDbObjectId& id, int comId);
+  // Refreshes the listed entities of the type from their project rows; the
+  // number refreshed.
+  static int UpDateByComtype(int comType, const AcArray<AcDbObjectId>& ids, int flag);
 };
 
 // Removes from a beam list the entities that are parts of another entity

@@ -32,13 +32,6 @@ int SLPubFun::GetBound(const AcDbObjectId& id, CGeArea& region) {
   return region.ResignFrom(outline);
 }
 
-void SLPubFun::RemoveEntNotOnSameLevel(int level, AcArray<AcDbObjectId>& ids) {
-  AcArray<AcDbObjectId> kept;
-  for (const AcDbObjectId& id : ids)
-    if (GetLevel(id) == level) kept.append(id);
-  ids = kept;
-}
-
 int SLPubFun::GetObjIn(const AcDbObjectId& id, const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId>& result,
                        double tolerance) {
   AcArray<AcDbObjectId> one;

@@ -34,9 +34,11 @@ std::map<int, AcDbObjectId> Components(AcDbDatabase& db) {
 TEST(SampleDrawings, EachFloorHoldsItsRoster) {
   // Floor 3 also holds the legality check's components (and its slab rebar,
   // which has no component id: one entry -1), the model check's 14 (its
-  // coupling beam counts as a beam piece) and the drawing rules' 57 (their
-  // 60 less two coupling beams and a lintel, which are beam pieces).
-  const std::map<int, std::size_t> expected{{1, 14}, {2, 28}, {3, 98}};
+  // coupling beam counts as a beam piece), two beside the building (5000,
+  // 5001) for the copy to floors, the component tools' ten (5501-5510) and
+  // the drawing rules' 57 (their 60 less two coupling beams and a lintel,
+  // which are beam pieces).
+  const std::map<int, std::size_t> expected{{1, 14}, {2, 28}, {3, 110}};
   for (const auto& [floor, count] : expected) {
     AcDbDatabase db(false, true);
     ASSERT_EQ(db.readDwgFile(FloorFile(floor).c_str()), Acad::eOk) << db.lastFilerMessage();

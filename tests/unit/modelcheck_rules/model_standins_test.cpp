@@ -62,9 +62,10 @@ TEST_F(ModelStandIns, StoreysFromTheFloorNames) {
     const wchar_t* text;
     BOOL ok;
     int first, last;
-  } names[] = {{L"3~5", TRUE, 3, 5},   {L" -2 ～ -1 ", TRUE, -2, -1}, {L"5~3", FALSE, 0, 0},
-               {L"3", FALSE, 0, 0},    {L"3~5层", FALSE, 0, 0},       {L"~5", FALSE, 0, 0},
-               {L"1~99999999999", FALSE, 0, 0}};
+  } names[] = {{L"3~5", TRUE, 3, 5},       {L" 2 ～ 4 ", TRUE, 2, 4},   {L"3-5", TRUE, 3, 5},
+               {L"4~4", TRUE, 4, 4},       {L"-2~-1", FALSE, 0, 0},     {L"-1", FALSE, 0, 0},
+               {L"5~3", FALSE, 0, 0},      {L"3", FALSE, 0, 0},         {L"3~5层", FALSE, 0, 0},
+               {L"~5", FALSE, 0, 0},       {L"1~99999999999", FALSE, 0, 0}};
   for (const Name& n : names) {
     int a = 0, b = 0;
     EXPECT_EQ(CFloorCC::ParseStoreyRange(n.text, a, b), n.ok) << CString(n.text).ToUtf8();
@@ -94,6 +95,9 @@ TEST_F(ModelStandIns, StoreysFromTheFloorNames) {
   CArray<int> storeys;
   ASSERT_TRUE(cc.GetCC(9, storeys));
   ASSERT_EQ(storeys.GetSize(), 3);
+  int count = 0;
+  EXPECT_TRUE(cc.GetCC(9, count));
+  EXPECT_EQ(count, 3);
   EXPECT_EQ(storeys[0], 3);
   EXPECT_EQ(storeys[2], 5);
   int next = 0, floor = 0;
