@@ -19,11 +19,15 @@ void CBanNoSteel::CheckFloor(int floorId, AcDbDatabase* floorDb, CheckFindingLis
   FilterIds(114, slabs);
   if (slabs.length() == 0) return;
   std::unordered_set<AcDbObjectId> covered;
-  for (const AcDbObjectId& bar : rebar) {
+  // What lies under every slab-rebar entity, asked for at once.
+  CIdMap underAll;
+  CGraphGJOpExport::GetBanOnBanJin(rebar, underAll);
+  for (int i = 0; i < underAll.GetSize(); ++i) {
+    const AcDbObjectId bar = underAll.GetKeyAt(i);
+    if (!underAll.GetValueAt(i) || underAll.GetValueAt(i)->length() == 0) continue;
     const int level = SLPubFun::GetLevel(bar);
-    AcArray<AcDbObjectId> under, met;
-    CGraphGJOpExport::GetBanOnBanJin(bar, under);
-    SLPubFun::GetObjIn(bar, under, met);
+    AcArray<AcDbObjectId> met;
+    SLPubFun::GetObjIn(bar, *underAll.GetValueAt(i), met);
     SLPubFun::RemoveEntNotOnSameLevel(level, met);
     covered.insert(met.begin(), met.end());
   }

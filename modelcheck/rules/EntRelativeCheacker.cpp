@@ -31,13 +31,21 @@ void CEntRelativeCheacker::CheckFloor(int floorId, AcDbDatabase* floorDb, CheckF
   AcArray<AcDbObjectId> ids;
   SLPubFun::GetAllCustomEnt(floorDb, ids);
   FilterIds(kType, ids);
+  if (ids.length() == 0) return;
+  // What lies under the floor's slab rebar, asked for at once.
+  AcArray<AcDbObjectId> rebar;
+  SLPubFun::GetObjsOfClass(ids, CQzAcBanJin::desc(), rebar);
+  CIdMap batch;
+  CGraphGJOpExport::GetBanOnBanJin(rebar, batch);
+  UnderRebar under;
+  for (int i = 0; i < batch.GetSize(); ++i) under.emplace(batch.GetKeyAt(i), batch.GetValueAt(i));
   for (const AcDbObjectId& id : ids) {
     CString message;
-    if (!HasHost(id, message)) out.Add(EntityFinding(floorId, id, kType, message));
+    if (!HasHost(id, message, &under)) out.Add(EntityFinding(floorId, id, kType, message));
   }
 }
 
-int CEntRelativeCheacker::HasHost(const AcDbObjectId& id, CString& message) {
+int CEntRelativeCheacker::HasHost(const AcDbObjectId& id, CString& message, const UnderRebar* under) {
   AcDbObjectId host;
   bool rebar = false;
   const AcRxClass* cls = nullptr;
@@ -69,10 +77,14 @@ int CEntRelativeCheacker::HasHost(const AcDbObjectId& id, CString& message) {
     return 0;
   }
   if (rebar) {
-    AcArray<AcDbObjectId> under, slabs, rafts;
-    CGraphGJOpExport::GetBanOnBanJin(id, under);
-    SLPubFun::GetObjsOfClass(under, CQzAcBan::desc(), slabs);
-    SLPubFun::GetObjsOfClass(under, CQzAcMtjc::desc(), rafts);
+    AcArray<AcDbObjectId> below, slabs, rafts;
+    const auto known = under ? under->find(id) : UnderRebar::const_iterator();
+    if (under && known != under->end() && known->second)
+      below = *known->second;
+    else
+      CGraphGJOpExport::GetBanOnBanJin(id, below);
+    SLPubFun::GetObjsOfClass(below, CQzAcBan::desc(), slabs);
+    SLPubFun::GetObjsOfClass(below, CQzAcMtjc::desc(), rafts);
     if (slabs.length() > 0 || rafts.length() > 0) return 1;
     message = L"缺少附属的板/筏板";
     return 0;

@@ -2,7 +2,10 @@
 // without its opening, an opening without its wall, a wall finish or an
 // insulation layer without a wall or column, slab rebar over no slab.
 #pragma once
+#include <unordered_map>
+
 #include "modelcheck/engine/CheckAttr.h"
+#include "suite/qzlogic/SLPubFun.h"
 
 namespace CheckEntAttr {
 
@@ -16,7 +19,11 @@ class CEntRelativeCheacker : public CCheckAttr {
   // The classes tested are unrelated in the suite's hierarchy (a bay
   // window is no opening, an insulation layer no wall finish), so one
   // entity matches one line of the table at most.
-  static int HasHost(const AcDbObjectId& id, CString& message);
+  // under, when given, holds what lies under slab rebar (the batched
+  // CGraphGJOpExport::GetBanOnBanJin of the floor's rebar); a rebar entity
+  // it does not hold is asked for on its own.
+  using UnderRebar = std::unordered_map<AcDbObjectId, IdArrayPtr>;
+  static int HasHost(const AcDbObjectId& id, CString& message, const UnderRebar* under = nullptr);
 };
 
 CCheckAttr* MakeEntRelativeCheacker();

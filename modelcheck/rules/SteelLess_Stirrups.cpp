@@ -78,7 +78,11 @@ void CSteelLess::CheckAdditionalStirrups(CheckFindingList& out) {
     AcDbObjectId id;
     std::vector<InsectInfo> crossings;
   };
-  std::vector<Beam> beams;
+  std::vector<Beam> candidates;
+  // Every examined beam's pieces, paired with the secondary beams at once;
+  // the crossings of a piece go to its beam, in the beams' order.
+  AcArray<AcDbObjectId> allPieces;
+  std::unordered_map<AcDbObjectId, std::size_t> owner;
   for (const AcDbObjectId& beam : all) {
     AcArray<AcDbObjectId> pieces;
     CLiangExport::GetLiang(beam, pieces);
@@ -88,10 +92,16 @@ void CSteelLess::CheckAdditionalStirrups(CheckFindingList& out) {
     int comId = -1;
     if (!SLPubFun::GetComIdFromObjId(beam, comId) || CSLComponentManager::Instance()->GetComType(comId) != 101)
       continue;
-    Beam b{beam, {}};
-    CollectBeamCrossings(pieces, secondary, b.crossings);
-    if (!b.crossings.empty()) beams.push_back(std::move(b));
+    for (const AcDbObjectId& piece : pieces)
+      if (owner.emplace(piece, candidates.size()).second) allPieces.append(piece);
+    candidates.push_back(Beam{beam, {}});
   }
+  std::vector<InsectInfo> crossings;
+  CollectBeamCrossings(allPieces, secondary, crossings);
+  for (const InsectInfo& c : crossings) candidates[owner.at(c.mainBeam)].crossings.push_back(c);
+  std::vector<Beam> beams;
+  for (Beam& b : candidates)
+    if (!b.crossings.empty()) beams.push_back(std::move(b));
   // Columns and hangers near every crossing, asked for at once.
   std::vector<AcGePoint3d> points;
   for (const Beam& b : beams)

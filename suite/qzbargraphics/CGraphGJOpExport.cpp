@@ -1,6 +1,7 @@
 #include "suite/qzbargraphics/CGraphGJOpExport.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "suite/qzarxcore/CQzAcDbOpenAction.h"
 #include "suite/qzentities/Qzentities.h"
@@ -59,22 +60,59 @@ void CGraphGJOpExport::JudgeSteelRepeat_Comn(int kind, std::vector<SLPubFun::Err
   QzFindStackedRepeatsIn(ids, found);
 }
 
-int CGraphGJOpExport::GetBanOnBanJin(const AcDbObjectId& banJin, AcArray<AcDbObjectId>& ids) {
-  AcDbDatabase* db = nullptr;
-  {
-    TQzAcDbOpenAcTion<CQzAcBanJin> bar(banJin);
-    if (!bar) return 0;
-    db = banJin.database();
-  }
-  AcArray<AcDbObjectId> areas, under;
+namespace {
+
+// The area components of the drawing that are no rebar: what may lie under
+// slab rebar.
+void AreasUnderRebar(AcDbDatabase* db, AcArray<AcDbObjectId>& under) {
+  AcArray<AcDbObjectId> areas;
   SLPubFun::GetObjsOfKey(db, CQzAcAreaEnt::desc(), areas);
   for (const AcDbObjectId& id : areas) {
     CQzAcDbOpenAction open;
     if (open.OpenEntity(id) == Acad::eOk && !CQzAcSteelBarEnt::cast(open.GetEntity())) under.append(id);
   }
+}
+
+constexpr double kUnderRebar = -5.0;
+
+}  // namespace
+
+int CGraphGJOpExport::GetBanOnBanJin(const AcDbObjectId& banJin, AcArray<AcDbObjectId>& ids) {
+  {
+    TQzAcDbOpenAcTion<CQzAcBanJin> bar(banJin);
+    if (!bar) return 0;
+  }
+  AcArray<AcDbObjectId> under;
+  AreasUnderRebar(banJin.database(), under);
   const int before = ids.length();
-  SLPubFun::GetObjIn(banJin, under, ids, -5.0);
+  SLPubFun::GetObjIn(banJin, under, ids, kUnderRebar);
   return ids.length() > before ? 1 : 0;
+}
+
+void CGraphGJOpExport::GetBanOnBanJin(const AcArray<AcDbObjectId>& banJins, CIdMap& under) {
+  under.RemoveAll();
+  AcArray<AcDbObjectId> rebar;
+  AcDbDatabase* db = nullptr;
+  for (const AcDbObjectId& id : banJins) {
+    TQzAcDbOpenAcTion<CQzAcBanJin> bar(id);
+    if (!bar) continue;
+    rebar.append(id);
+    if (!db) db = id.database();
+  }
+  CIdMap found;
+  if (db) {
+    AcArray<AcDbObjectId> areas;
+    AreasUnderRebar(db, areas);
+    SLPubFun::GetObjIn(rebar, areas, found, kUnderRebar);
+  }
+  std::unordered_map<AcDbObjectId, int> at;
+  for (int i = 0; i < found.GetSize(); ++i) at.emplace(found.GetKeyAt(i), i);
+  under.Reserve(banJins.length());
+  for (const AcDbObjectId& id : banJins) {
+    const auto it = at.find(id);
+    under.Add(id, it != at.end() && found.GetValueAt(it->second) ? found.GetValueAt(it->second)
+                                                                 : IdArrayPtr(new AcArray<AcDbObjectId>()));
+  }
 }
 
 int CGraphGJOpExport::GetDJXData(const AcDbObjectId& hanger, AcDbObjectId& mainBeam, AcDbObjectId& secondaryBeam) {

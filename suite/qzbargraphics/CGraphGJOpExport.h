@@ -38,6 +38,11 @@ class CGraphGJOpExport {
   // overlaps the rebar's region by more than 5 mm, in drawing order. 1
   // when there is one.
   static int GetBanOnBanJin(const AcDbObjectId& banJin, AcArray<AcDbObjectId>& ids);
+  // The same for many slab-rebar entities of one drawing at once, with one
+  // walk of its area components and one index over them: every id of
+  // banJins is a key of under, in order, with what lies under it (empty for
+  // an id that is no slab rebar).
+  static void GetBanOnBanJin(const AcArray<AcDbObjectId>& banJins, CIdMap& under);
   // 1 and the two beams a hanger (CQzAcDiaoJin) ties: the main beam's drawn
   // piece and the secondary beam. 0 for an id that is no hanger or keeps
   // no beams.

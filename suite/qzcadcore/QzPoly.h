@@ -18,7 +18,8 @@ int GetBorders(const AcDbPolyline& polyline, CArray<CGeBorder>& borders);
 // 1 when the closed outline crosses or touches itself anywhere but where
 // neighbouring segments meet (a figure eight, a spike back along itself);
 // arcs are taken as chains of chords. 0 for an outline of fewer than three
-// distinct vertices. Boost.Geometry's self-turns: about n log n.
+// distinct vertices. Segments are paired through a grid of cells about the
+// mean segment's size, so an outline costs about its number of segments.
 int IsSelfIntersect(const AcDbPolyline& polyline);
 // The same test by walking every pair of segments (the reference, n^2).
 int IsSelfIntersectAllPairs(const AcDbPolyline& polyline);

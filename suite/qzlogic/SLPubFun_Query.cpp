@@ -66,7 +66,12 @@ int SLPubFun::GetObjInByPoint(const std::vector<AcGePoint3d>& points, double rad
     if (std::isfinite(p.x) && std::isfinite(p.y) && reach >= 0.0) {
       hits.clear();
       const qzplan::BBox around(qzplan::BPoint(p.x - reach, p.y - reach), qzplan::BPoint(p.x + reach, p.y + reach));
-      tree.query(bgi::intersects(around), std::back_inserter(hits));
+      if (qzplan::IsAllPairsWalk()) {
+        for (const Value& v : values)
+          if (bg::intersects(v.first, around)) hits.push_back(v);
+      } else {
+        tree.query(bgi::intersects(around), std::back_inserter(hits));
+      }
       std::vector<int> js;
       for (const Value& v : hits)
         if (qzplan::DistanceTo(shapes[static_cast<std::size_t>(v.second)], p) <= reach) js.push_back(v.second);

@@ -142,6 +142,18 @@ TEST(AlongALine, SubtractionLeavesTheUncoveredPartsAndClosesSmallGaps) {
 }
 
 TEST(SelfIntersection, FiguresAndTheReferenceWalkAgree) {
+  // Many segments of like size, and many short ones beside long sides.
+  std::vector<std::pair<double, double>> star, pulled, comb, combCrossed;
+  for (int i = 0; i < 400; ++i) {
+    const double a = 2 * M_PI * i / 400, r = i % 2 ? 90.0 : 100.0;
+    star.emplace_back(r * std::cos(a), r * std::sin(a));
+  }
+  pulled = star;
+  pulled[100] = {0, -120};  // across the middle and out past the far side
+  for (int i = 0; i <= 1000; ++i) comb.emplace_back(i, i % 2);
+  combCrossed = comb;
+  comb.insert(comb.end(), {{1000, 100}, {0, 100}});
+  combCrossed.insert(combCrossed.end(), {{1000, 100}, {0, -5}});
   struct Case {
     const char* name;
     std::vector<std::pair<double, double>> pts;
@@ -153,6 +165,10 @@ TEST(SelfIntersection, FiguresAndTheReferenceWalkAgree) {
       {"a vertex touching a side", {{0, 0}, {10, 0}, {5, 5}, {10, 10}, {0, 10}, {5, 5}}, 1},
       {"repeated vertex", {{0, 0}, {10, 0}, {10, 0}, {10, 10}, {0, 10}}, 0},
       {"two vertices", {{0, 0}, {10, 0}}, 0},
+      {"a star of 400 points", star, 0},
+      {"the star with a point pulled across", pulled, 1},
+      {"a comb of 1000 teeth under two long sides", comb, 0},
+      {"a long side across the comb's teeth", combCrossed, 1},
   };
   for (const Case& c : cases) {
     AcDbPolyline pl;

@@ -16,6 +16,7 @@
 #include "suite/qzlogic/BGOpr.h"
 #include "suite/qzlogic/CCheckRepeat.h"
 #include "suite/qzlogic/ComAct.h"
+#include "suite/qzlogic/PlanShape.h"
 #include "suite/qzlogic/CRegistOpSingle.h"
 #include "suite/qzprojdb/CProjectGdtz.h"
 #include "suite/qztables/NDataModelDataSet.h"
@@ -150,19 +151,27 @@ TEST_F(ModelStandIns, QueriesByClassLevelOneEntityAndManyPoints) {
   EXPECT_EQ(poles, (AcArray<AcDbObjectId>{c0, c1})) << "derived classes too, in order";
   SLPubFun::RemoveEntNotOnSameLevel(0, kept);
   EXPECT_EQ(kept, (AcArray<AcDbObjectId>{c0, w}));
-  AcArray<AcDbObjectId> met;
-  EXPECT_EQ(SLPubFun::GetObjIn(w, all, met), 1);
-  EXPECT_EQ(met, (AcArray<AcDbObjectId>{c0, c1})) << "never itself";
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  const std::vector<AcGePoint3d> points{AcGePoint3d(100, 150, 0), AcGePoint3d(1500, 2000, 0), AcGePoint3d(nan, 0, 0),
-                                        AcGePoint3d(3000, -260, 0)};
-  CPointHitMap map;
-  EXPECT_EQ(SLPubFun::GetObjInByPoint(points, 40.0, AcArray<AcDbObjectId>{c1, w, c0}, map, 1.0), 1);
-  ASSERT_EQ(map.GetSize(), 4) << "every point index";
-  EXPECT_EQ(*map.GetValueAt(0), (AcArray<int>{1, 2})) << "30 from the wall's side, inside the column";
-  EXPECT_EQ(map.GetValueAt(1)->length(), 0);
-  EXPECT_EQ(map.GetValueAt(2)->length(), 0) << "a point that is not a number meets nothing";
-  EXPECT_EQ(*map.GetValueAt(3), (AcArray<int>{0})) << "10 from the column's side, within 40 + 1";
+  // The index and the benchmarks' walk over every pair answer alike.
+  struct Indexed {
+    ~Indexed() { qzplan::SetAllPairsWalk(false); }
+  } indexedAfterwards;
+  for (bool allPairs : {false, true}) {
+    SCOPED_TRACE(allPairs ? "all pairs" : "indexed");
+    qzplan::SetAllPairsWalk(allPairs);
+    AcArray<AcDbObjectId> met;
+    EXPECT_EQ(SLPubFun::GetObjIn(w, all, met), 1);
+    EXPECT_EQ(met, (AcArray<AcDbObjectId>{c0, c1})) << "never itself";
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<AcGePoint3d> points{AcGePoint3d(100, 150, 0), AcGePoint3d(1500, 2000, 0), AcGePoint3d(nan, 0, 0),
+                                          AcGePoint3d(3000, -260, 0)};
+    CPointHitMap map;
+    EXPECT_EQ(SLPubFun::GetObjInByPoint(points, 40.0, AcArray<AcDbObjectId>{c1, w, c0}, map, 1.0), 1);
+    ASSERT_EQ(map.GetSize(), 4) << "every point index";
+    EXPECT_EQ(*map.GetValueAt(0), (AcArray<int>{1, 2})) << "30 from the wall's side, inside the column";
+    EXPECT_EQ(map.GetValueAt(1)->length(), 0);
+    EXPECT_EQ(map.GetValueAt(2)->length(), 0) << "a point that is not a number meets nothing";
+    EXPECT_EQ(*map.GetValueAt(3), (AcArray<int>{0})) << "10 from the column's side, within 40 + 1";
+  }
 }
 
 TEST_F(ModelStandIns, ElevationsAlongASlopedPiece) {
@@ -232,6 +241,13 @@ TEST_F(ModelStandIns, NamesWidthsPiecesHangersAndWhatLiesUnderRebar) {
   const AcDbObjectId edge = Area<CQzAcBanJin>(5997, 10000, 9000, 16000, 1102);
   under.removeAll();
   EXPECT_EQ(CGraphGJOpExport::GetBanOnBanJin(edge, under), 0);
+  CIdMap batch;
+  CGraphGJOpExport::GetBanOnBanJin(AcArray<AcDbObjectId>{edge, slab, bar}, batch);
+  ASSERT_EQ(batch.GetSize(), 3) << "every id, in order";
+  EXPECT_EQ(batch.GetKeyAt(0), edge);
+  EXPECT_EQ(batch.GetValueAt(0)->length(), 0);
+  EXPECT_EQ(batch.GetValueAt(1)->length(), 0) << "a slab is no slab rebar";
+  EXPECT_EQ(*batch.GetValueAt(2), (AcArray<AcDbObjectId>{slab, raft})) << "as the one-entity form";
 }
 
 TEST_F(ModelStandIns, ColumnCornerTypeIsAParameter) {
