@@ -15,6 +15,10 @@
 // pairing of the suite (SLPubFun::GetObjIn, the point queries) walking all
 // pairs instead of asking an index (qzplan::SetAllPairsWalk): the reference.
 //
+// BM_Pairing108/N, BM_Pairing108AllPairs/N: the pairing alone on the
+// duplicates' floor (SLPubFun::GetObjIn of each kind with itself), indexed
+// and walking all pairs.
+//
 // BM_SelfIntersect/V: QzPoly::IsSelfIntersect on a seven-lobed closed
 // outline of V vertices that does not cross itself (every segment must be
 // cleared); BM_SelfIntersectAllPairs/V: the walk over every pair of
@@ -27,6 +31,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -283,6 +288,35 @@ RULE_BENCHMARKS(109)
 RULE_BENCHMARKS(115)
 RULE_BENCHMARKS(133)
 RULE_BENCHMARKS(116)
+
+// The pairing alone: SLPubFun::GetObjIn of each kind of the duplicates' floor
+// (walls, columns, slabs) with itself, indexed or walking all pairs.
+void RunPairing(benchmark::State& state, bool allPairs) {
+  Floor& floor = FloorOf(108, static_cast<int>(state.range(0)));
+  std::vector<AcArray<AcDbObjectId>> kinds(3);
+  SLPubFun::GetObjsOfComtype(floor.Db(), 304, kinds[0]);
+  SLPubFun::GetObjsOfComtype(floor.Db(), 201, kinds[1]);
+  SLPubFun::GetObjsOfComtype(floor.Db(), 401, kinds[2]);
+  qzplan::SetAllPairsWalk(allPairs);
+  long long pairs = 0;
+  for (auto _ : state) {
+    pairs = 0;
+    for (const AcArray<AcDbObjectId>& ids : kinds) {
+      CIdMap map;
+      SLPubFun::GetObjIn(ids, map, 0.0);
+      for (int i = 0; i < map.GetSize(); ++i) pairs += map.GetValueAt(i)->length();
+    }
+    benchmark::DoNotOptimize(pairs);
+  }
+  qzplan::SetAllPairsWalk(false);
+  state.counters["pairs"] = static_cast<double>(pairs);
+}
+
+void BM_Pairing108(benchmark::State& state) { RunPairing(state, false); }
+void BM_Pairing108AllPairs(benchmark::State& state) { RunPairing(state, true); }
+
+BENCHMARK(BM_Pairing108)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pairing108AllPairs)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A closed outline of v vertices around the origin with seven lobes (radius
 // 10000, 5% deep), as a long curved component outline drawn as chords: it
