@@ -250,11 +250,17 @@ const RuleCase& CaseOf(int type) {
   return cases.at(type);
 }
 
-// The generated floors, made once per rule and size.
+// The generated floor of a rule and size, made when first asked for; the
+// one made before goes, so that no run carries the drawings of others (the
+// rule and its reference of one size run one after the other).
 Floor& FloorOf(int type, int n) {
-  static std::map<std::pair<int, int>, std::unique_ptr<Floor>> made;
-  auto& floor = made[{type, n}];
-  if (!floor) floor = MakeFloor(n, CaseOf(type).perCell, type, CaseOf(type).draw);
+  static std::pair<int, int> key{0, 0};
+  static std::unique_ptr<Floor> floor;
+  if (!floor || key != std::make_pair(type, n)) {
+    floor.reset();
+    floor = MakeFloor(n, CaseOf(type).perCell, type, CaseOf(type).draw);
+    key = {type, n};
+  }
   return *floor;
 }
 
@@ -277,11 +283,16 @@ void RunRule(benchmark::State& state, int type, bool allPairs) {
   state.counters["findings"] = findings;
 }
 
+// Each size of a rule beside its reference of that size.
 #define RULE_BENCHMARKS(type)                                                                               \
   void BM_Rule##type(benchmark::State& state) { RunRule(state, type, false); }                            \
   void BM_Rule##type##AllPairs(benchmark::State& state) { RunRule(state, type, true); }                   \
-  BENCHMARK(BM_Rule##type)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);             \
-  BENCHMARK(BM_Rule##type##AllPairs)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
+  BENCHMARK(BM_Rule##type)->Arg(1000)->Unit(benchmark::kMillisecond);                                     \
+  BENCHMARK(BM_Rule##type##AllPairs)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);            \
+  BENCHMARK(BM_Rule##type)->Arg(10000)->Unit(benchmark::kMillisecond);                                    \
+  BENCHMARK(BM_Rule##type##AllPairs)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);           \
+  BENCHMARK(BM_Rule##type)->Arg(50000)->Unit(benchmark::kMillisecond);                                    \
+  BENCHMARK(BM_Rule##type##AllPairs)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 RULE_BENCHMARKS(108)
 RULE_BENCHMARKS(109)
@@ -315,8 +326,12 @@ void RunPairing(benchmark::State& state, bool allPairs) {
 void BM_Pairing108(benchmark::State& state) { RunPairing(state, false); }
 void BM_Pairing108AllPairs(benchmark::State& state) { RunPairing(state, true); }
 
-BENCHMARK(BM_Pairing108)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Pairing108AllPairs)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Pairing108)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pairing108AllPairs)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Pairing108)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pairing108AllPairs)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_Pairing108)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Pairing108AllPairs)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A closed outline of v vertices around the origin with seven lobes (radius
 // 10000, 5% deep), as a long curved component outline drawn as chords: it
