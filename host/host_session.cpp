@@ -12,6 +12,7 @@
 #include "host/builtin_commands.h"
 #include "host/add_qd_command.h"
 #include "host/clipboard_command.h"
+#include "host/cloud_check_results_command.h"
 #include "host/command_prompt.h"
 #include "host/floor_list_command.h"
 #include "host/current_drawing.h"
@@ -116,6 +117,7 @@ int RunHost(const HostOptions& options) {
   AddOtherModuleCommands();
   AddFloorListCommand();  // the floor copy's checks
   AddDrawingFileCommands();
+  AddCloudCheckResultsCommands();
   const std::wstring module = (std::filesystem::path(paths.programDir) / kModuleFileName).wstring();
   acrxDynamicLinker->loadModule(module.c_str(), false);
   if (console.Input() && !console.Input()->IsScript()) PrintBanner(paths);

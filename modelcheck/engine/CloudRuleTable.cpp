@@ -3,8 +3,20 @@
 #include "modelcheck/engine/CheckRegistry.h"
 
 // The makers of the rule classes, defined beside each class in
-// modelcheck/detailing: declared here so that the engine includes no rule.
+// modelcheck/rules and modelcheck/detailing: declared here so that the
+// engine includes no rule.
 namespace CheckEntAttr {
+CCheckAttr* MakeEntRepeatCheacker();
+CCheckAttr* MakeEntRelativeCheacker();
+CCheckAttr* MakeLiangKuaBGCheacker();
+CCheckAttr* MakeEntLDBGCheacker();
+CCheckAttr* MakeEntFarFromOrigin();
+CCheckAttr* MakeBJZhuNoSET();
+CCheckAttr* MakeBanNoSteel();
+CCheckAttr* MakeMCOutWALLJC();
+CCheckAttr* MakeCheckRoomNoDoor();
+CCheckAttr* MakeGJSelfIntersect();
+CCheckAttr* MakeSteelLess();
 // ---- detailing, names, sections and reinforcement ----
 CCheckAttr* MakeCCheckGJNameANDType();
 CCheckAttr* MakeCCheckJMCC();
@@ -31,17 +43,17 @@ namespace modelcheck {
 // where MakeRule<T>() returns new T with the fields the table of rules gives.
 const std::vector<CloudRuleRow>& CloudRuleTable() {
   static const std::vector<CloudRuleRow> rows{
-      {108, RuleMap::Floor, L"CEntRepeatCheacker", nullptr},
-      {109, RuleMap::Floor, L"CEntRelativeCheacker", nullptr},
-      {110, RuleMap::Floor, L"CLiangKuaBGCheacker", nullptr},
-      {111, RuleMap::Floor, L"CEntLDBGCheacker", nullptr},
-      {112, RuleMap::Floor, L"CEntFarFromOrigin", nullptr},
-      {113, RuleMap::Floor, L"CBJZhuNoSET", nullptr},
-      {114, RuleMap::Floor, L"CBanNoSteel", nullptr},
-      {115, RuleMap::Floor, L"CMCOutWALLJC", nullptr},
-      {133, RuleMap::Floor, L"CCheckRoomNoDoor", nullptr},
-      {134, RuleMap::Floor, L"CGJSelfIntersect", nullptr},
-      {116, RuleMap::Floor, L"CSteelLess", nullptr},
+      {108, RuleMap::Floor, L"CEntRepeatCheacker", &CheckEntAttr::MakeEntRepeatCheacker},
+      {109, RuleMap::Floor, L"CEntRelativeCheacker", &CheckEntAttr::MakeEntRelativeCheacker},
+      {110, RuleMap::Floor, L"CLiangKuaBGCheacker", &CheckEntAttr::MakeLiangKuaBGCheacker},
+      {111, RuleMap::Floor, L"CEntLDBGCheacker", &CheckEntAttr::MakeEntLDBGCheacker},
+      {112, RuleMap::Floor, L"CEntFarFromOrigin", &CheckEntAttr::MakeEntFarFromOrigin},
+      {113, RuleMap::Floor, L"CBJZhuNoSET", &CheckEntAttr::MakeBJZhuNoSET},
+      {114, RuleMap::Floor, L"CBanNoSteel", &CheckEntAttr::MakeBanNoSteel},
+      {115, RuleMap::Floor, L"CMCOutWALLJC", &CheckEntAttr::MakeMCOutWALLJC},
+      {133, RuleMap::Floor, L"CCheckRoomNoDoor", &CheckEntAttr::MakeCheckRoomNoDoor},
+      {134, RuleMap::Floor, L"CGJSelfIntersect", &CheckEntAttr::MakeGJSelfIntersect},
+      {116, RuleMap::Floor, L"CSteelLess", &CheckEntAttr::MakeSteelLess},
       {117, RuleMap::Floor, L"CLiangFGNoYJ", &CheckEntAttr::MakeCLiangFGNoYJ},
       {118, RuleMap::Floor, L"CCheckGZZ", &CheckEntAttr::MakeCCheckGZZ},
       {119, RuleMap::Floor, L"CCheckQL", &CheckEntAttr::MakeCCheckQL},

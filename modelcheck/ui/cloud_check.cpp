@@ -7,6 +7,7 @@
 #include "modelcheck/engine/CheckRegistry.h"
 #include "modelcheck/engine/CloudCheckModules.h"
 #include "modelcheck/engine/ui/DlgCloudCheckProgress.h"
+#include "modelcheck/ui/CloudCheckLastResults.h"
 #include "platform/acad/ed/acut_printf.h"
 #include "platform/afx_module/acad_frame.h"
 #include "resources/resource.h"
@@ -64,6 +65,7 @@ int CCloudCheck::Run() {
   resources.PopNow();
   CCheckResultMap results;
   RunCloudCheck(selection, progress, results);
+  cloudcheck::KeepLastResults(results);
   return 1;
 }
 

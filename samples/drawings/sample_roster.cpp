@@ -93,7 +93,8 @@ bool ReadSampleComponents(const std::string& path, std::vector<SampleComponent>&
       c.numbers.push_back(v);
     }
     const std::size_t n = c.numbers.size();
-    const bool ok = (c.shape == L"rect" && n == 4) || (c.shape == L"line" && n == 5) ||
+    const bool ok = (c.shape == L"rect" && n == 4) || (c.shape == L"line" && n >= 5) ||
+                    (c.shape == L"attached" && n >= 6 && n <= 8) || (c.shape == L"mline" && n >= 5 && n % 2 == 1) ||
                     (c.shape == L"poly" && n >= 6 && n % 2 == 0) || (c.shape == L"opening" && n >= 3 && n <= 5) ||
                     (c.shape == L"free" && n == 4) || (c.shape == L"axis" && n == 4) ||
                     (c.shape == L"slabbar" && n >= 7 && n % 2 == 1);

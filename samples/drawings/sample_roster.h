@@ -17,9 +17,9 @@ struct SampleComponent {
   int floorId = 0;
   int comType = 0;
   std::wstring name;
-  // rect, line, poly, opening; axis (an axis line of the drawing's grid, no
-  // component) or slabbar (slab rebar: its layer, then its region; the name
-  // is its bar text; no component)
+  // rect, line, poly, opening, attached, mline; axis (an axis line of the
+  // drawing's grid, no component) or slabbar (slab rebar: its layer, then
+  // its region; the name is its bar text; no component)
   std::wstring shape;
   std::vector<double> numbers;  // the geometry, mm (an opening: host comid, offset, width)
   int line = 0;

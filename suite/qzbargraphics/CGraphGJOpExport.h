@@ -25,10 +25,29 @@ class CGraphGJOpExport {
   // "". Null when the id is no CQzAcLiangZZ or does not open.
   static std::unique_ptr<NDataModelDataSet> GetLiangPFDataSet(const AcDbObjectId& zz, const AcArray<int>& spans,
                                                               CParms* parms);
-  // Duplicate hanger bars (CQzAcDiaoJin) of the database by the
-  // stacked-duplicate rule; the masonry tie bars have no class here.
+  // Duplicate rebar of the database by the stacked-duplicate rule
+  // (QzFindStackedRepeatsIn): hanger bars (CQzAcDiaoJin); masonry tie
+  // bars (type 312); support bars on slabs (which 0, CQzAcChengJin) or on
+  // rafts (1, CQzAcChengJin_FB); the entities of one operator kind.
   static void JudgeRepeat_DiaoJin(std::vector<SLPubFun::ErrorInfo>& found, AcDbDatabase* db);
-  static void JudgeRepeat_Qtjj(std::vector<SLPubFun::ErrorInfo>&, AcDbDatabase*) {}
+  static void JudgeRepeat_Qtjj(std::vector<SLPubFun::ErrorInfo>& found, AcDbDatabase* db);
+  static void JudgeRepeat_CJ(int which, std::vector<SLPubFun::ErrorInfo>& found, AcDbDatabase* db);
+  static void JudgeSteelRepeat_Comn(int kind, std::vector<SLPubFun::ErrorInfo>& found, AcDbDatabase* db);
+
+  // The components under a slab-rebar entity: the area components of its
+  // drawing that are no rebar (slabs, rafts, rooms ...) whose plan outline
+  // overlaps the rebar's region by more than 5 mm, in drawing order. 1
+  // when there is one.
+  static int GetBanOnBanJin(const AcDbObjectId& banJin, AcArray<AcDbObjectId>& ids);
+  // The same for many slab-rebar entities of one drawing at once, with one
+  // walk of its area components and one index over them: every id of
+  // banJins is a key of under, in order, with what lies under it (empty for
+  // an id that is no slab rebar).
+  static void GetBanOnBanJin(const AcArray<AcDbObjectId>& banJins, CIdMap& under);
+  // 1 and the two beams a hanger (CQzAcDiaoJin) ties: the main beam's drawn
+  // piece and the secondary beam. 0 for an id that is no hanger or keeps
+  // no beams.
+  static int GetDJXData(const AcDbObjectId& hanger, AcDbObjectId& mainBeam, AcDbObjectId& secondaryBeam);
 
   // ---- model check: beams and slabs (CGraphGJOpExport_Spans.cpp) ----
   // The slab rebar lying on a slab: the CQzAcBanJin entities of the slab's

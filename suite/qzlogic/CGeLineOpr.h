@@ -22,8 +22,10 @@ class CGeLineOpr {
   };
 
   // One segment standing for the entity: a line or an arc itself, a
-  // polyline of one segment, a line component's centre line. A null
-  // border for anything else and for ids that do not open.
+  // polyline of one segment, a line component's centre line, the run of a
+  // rebar region's bars (across the middle of its extents along their
+  // longer side, x for a square). A null border for anything else and for
+  // ids that do not open.
   CGeBorder CreateBorder(const AcDbObjectId& id) const;
   // Appends the entity's segments in order and returns how many: lines,
   // arcs, circles, polylines (arc segments as arcs), ellipses (as fitted
@@ -35,6 +37,10 @@ class CGeLineOpr {
   // lies within distTol of the first's carrying line (they are collinear).
   // False for a null segment.
   static bool IsParallel(const CGeBorder& a, const CGeBorder& b, double angleTol, double distTol);
+  // Appends to rest the parts of border that no piece covers (each piece
+  // taken where it projects on border's course) and returns how many; a
+  // part no longer than tol is dropped, so gaps of tol or less close.
+  static int Subtract(const CGeBorder& border, const CArray<CGeBorder>& pieces, CArray<CGeBorder>& rest, double tol);
   // Two height ranges [b1, t1] and [b2, t2] share more than tol; mode 0
   // (the only one) compares the ranges as given.
   static bool IsRangeInsect(double b1, double t1, double b2, double t2, int mode, double tol);

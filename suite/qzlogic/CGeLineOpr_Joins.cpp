@@ -191,7 +191,7 @@ void CGeLineOpr::GetBorderInPerhaps(const CArray<CGeBorder>& lines, const AcArra
     for (int j : found) list->append(ids[j]);
     map.Add(i, list);
   };
-  if (qzplan::AllPairsWalk()) {
+  if (qzplan::IsAllPairsWalk()) {
     for (int i = 0; i < lines.GetSize(); ++i) {
       if (lines[i].IsNull()) continue;
       const BLine line = LineOf(lines[i]);

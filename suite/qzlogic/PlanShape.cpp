@@ -307,7 +307,7 @@ bool g_allPairs = false;
 }  // namespace
 
 void SetAllPairsWalk(bool allPairs) { g_allPairs = allPairs; }
-bool AllPairsWalk() { return g_allPairs; }
+bool IsAllPairsWalk() { return g_allPairs; }
 
 std::vector<std::vector<int>> OverlapPairs(const std::vector<AcDbObjectId>& a, const std::vector<AcDbObjectId>& b,
                                            double tolerance) {

@@ -5,11 +5,6 @@
 
 namespace qzcommon {
 
-int CompareDbl(double a, double b, double tol) {
-  if (std::fabs(a - b) <= tol) return 0;
-  return a > b ? 1 : -1;
-}
-
 int GetNear(double value) { return static_cast<int>(std::lround(value)); }
 
 void CRanges::CombineRange(const CRange& range) {

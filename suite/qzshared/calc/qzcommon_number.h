@@ -1,15 +1,12 @@
-// The suite's comparisons and rounding of measures, and its one-dimensional
+// The suite's rounding of measures (comparisons: QzcommonCompare.h), and its one-dimensional
 // range sets (height runs along a wall).
 #pragma once
 #include <vector>
 
+#include "suite/qzshared/calc/QzcommonCompare.h"
+
 namespace qzcommon {
 
-// The tolerance of CompareDbl: measures in millimetres closer than this are equal.
-constexpr double kCompareTolerance = 1e-6;
-
-// 0 when a and b are equal within tol, 1 when a is greater, -1 when smaller.
-int CompareDbl(double a, double b, double tol = kCompareTolerance);
 // The nearest whole number, halves away from zero.
 int GetNear(double value);
 
