@@ -7,7 +7,7 @@
 #include "app/OtherItemEditorSlot.h"
 #include "app/ReportsWiring.h"
 #include "legality/Dialog_HFJC_GJ.h"
-#include "modelcheck/ui/cloud_check.h"
+#include "modelcheck/ui/CloudCheck.h"
 #include "platform/acad/rx/app_messages.h"
 #include "platform/acad/rx/dynamic_linker.h"
 #include "platform/afx_module/acui_init.h"

@@ -1,7 +1,7 @@
 // The component tools that a command hands over to at once.
 #include "app/CommandBodies.h"
 #include "common/DocResourceScope.h"
-#include "modelcheck/ui/cloud_check.h"
+#include "modelcheck/ui/CloudCheck.h"
 #include "tools/CpmdLogic.h"
 #include "tools/dialog_floor_gjcz.h"
 #include "tools/dialog_liangbanzs.h"

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <iostream>
 
+#include "host/background_work.h"
 #include "host/builtin_commands.h"
+#include "host/component_selection.h"
 #include "host/add_qd_command.h"
 #include "host/clipboard_command.h"
 #include "host/command_prompt.h"
@@ -108,6 +110,7 @@ int RunHost(const HostOptions& options) {
   AddRegionCheckCommand(!options.noExcel);
   AddAddQdCommand();
   AddOtherModuleCommands();
+  AddComponentSelection();
   const std::wstring module = (std::filesystem::path(paths.programDir) / kModuleFileName).wstring();
   acrxDynamicLinker->loadModule(module.c_str(), false);
   if (console.Input() && !console.Input()->IsScript()) PrintBanner(paths);
@@ -115,6 +118,7 @@ int RunHost(const HostOptions& options) {
   auto& commandLine = qzplat::CommandLine::Instance();
   while (!quit) {
     qzplat::UiThread::Instance().Pump();
+    WaitForWorkerThreads();
     commandLine.RunQueued();
     if (quit) break;
     const auto line = console.Prompt(qzplat::kCommandPrompt);

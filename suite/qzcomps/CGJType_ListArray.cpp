@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "platform/text/crt.h"
+
 namespace {
 
 const std::map<int, const wchar_t*>& Names() {
@@ -61,6 +63,14 @@ void CGJ_GJType_ListArray::GetAllComTypeArray(CStringArray& types) const {
     const bool opening = code >= 600 && code <= 603;
     if (structural || wall || opening) Add(types, code);
   }
+}
+
+CString CGJ_GJType_ListArray::GetComTypeName(int comType) {
+  CStringArray types;
+  Instance()->GetAllComTypeArray(types);
+  for (int i = 0; i < types.GetSize(); ++i)
+    if (_wtoi(types[i]) == comType) return CGJType_ListArray::GetComTypeName(comType);
+  return CString();
 }
 
 CArray<int> CGJ_GJType_ListArray::GroupMembers(int groupType) {

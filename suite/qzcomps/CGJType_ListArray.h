@@ -27,6 +27,9 @@ class CGJType_ListArray {
 class CGJ_GJType_ListArray {
  public:
   static CGJ_GJType_ListArray* Instance();
+  // The name of a type of the rebar catalogue (its wall groups included);
+  // an empty text for a code the catalogue lacks.
+  static CString GetComTypeName(int comType);
   void GetAllComTypeArray(CStringArray& types) const;
   // The wall types a group of the rebar catalogue stands for (313, 314);
   // empty for any other code.

@@ -36,3 +36,9 @@ AcDbDatabase* CFloorDwg_Control::GetDWGFileDataBase_FloorID(int floorId, int& re
   if (!GetDWGFilePath_FloorID(floorId, path)) return nullptr;
   return GetDWGFileDataBase(path, readFlag);
 }
+
+BOOL CFloorDwg_Control::SaveCurDocument() {
+  AcApDocument* doc = acDocManager ? acDocManager->curDocument() : nullptr;
+  if (!doc || !doc->database() || doc->isReadOnly()) return FALSE;
+  return doc->database()->saveAs(doc->fileName(), false) == Acad::eOk ? TRUE : FALSE;
+}
