@@ -4,7 +4,6 @@
 #include <unordered_set>
 #include <utility>
 
-#include "common/RemoveDuplicates.h"
 #include "suite/qzshared/text/qzcommon_text.h"
 
 namespace {
@@ -29,15 +28,32 @@ CCloudResultTree::RuleGroups::RuleGroups(const CCloudResultTree& tree, int check
   const int n = list.GetSize();
   showKeys_.resize(static_cast<std::size_t>(n), 0);
   std::unordered_set<int> seenFloors;
+  std::vector<std::pair<long long, int>> entries;
+  entries.reserve(static_cast<std::size_t>(n) * 2);
   for (int i = 0; i < n; ++i) {
     const ComIdErrorInfo& f = list[i];
     if (seenFloors.insert(f.floorId).second) floors_.push_back(f.floorId);
-    showKeys_[static_cast<std::size_t>(i)] = tree.showIds.ValueOr(f.comId, 0);
+    showKeys_[static_cast<std::size_t>(i)] = tree.ShowIdOf(f.comId);
     if (!PassesDisplay(tree.displayFilter, f.enable)) continue;
     const int floorKey = byFloor ? f.floorId : kAnyFloor;
-    groups_[Key(floorKey, kAnyType)].push_back(i);
-    if (f.comType != 0) groups_[Key(floorKey, f.comType)].push_back(i);
-    if (f.comId == 0) groups_[Key(floorKey, kNoComponentType)].push_back(i);
+    entries.emplace_back(Key(floorKey, kAnyType), i);
+    types_.insert(kAnyType);
+    if (f.comType != 0) {
+      entries.emplace_back(Key(floorKey, f.comType), i);
+      types_.insert(f.comType);
+    }
+    if (f.comId == 0) {
+      entries.emplace_back(Key(floorKey, kNoComponentType), i);
+      types_.insert(kNoComponentType);
+    }
+  }
+  // Entries are made in index order: a stable sort by key keeps it in each group.
+  std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  keys_.reserve(entries.size());
+  indexes_.reserve(entries.size());
+  for (const auto& e : entries) {
+    keys_.push_back(e.first);
+    indexes_.push_back(e.second);
   }
 }
 
@@ -45,9 +61,13 @@ long long CCloudResultTree::RuleGroups::Key(int floorId, int typeCode) {
   return (static_cast<long long>(floorId) << 32) | static_cast<unsigned int>(typeCode);
 }
 
-const std::vector<int>* CCloudResultTree::RuleGroups::Group(int floorId, int typeCode) const {
-  const auto it = groups_.find(Key(floorId, typeCode));
-  return it == groups_.end() ? nullptr : &it->second;
+CCloudResultTree::RuleGroups::Range CCloudResultTree::RuleGroups::Group(int floorId, int typeCode) const {
+  const long long key = Key(floorId, typeCode);
+  const auto range = std::equal_range(keys_.begin(), keys_.end(), key);
+  Range r;
+  r.first = indexes_.data() + (range.first - keys_.begin());
+  r.last = indexes_.data() + (range.second - keys_.begin());
+  return r;
 }
 
 // ------------------------------------------------------------------ tree
@@ -75,6 +95,32 @@ void CCloudResultTree::LoadRuleTables(const NDataModelDataSet* modules) {
     ruleLevels.Add(id, modules->GetAsInteger(F::level, r));
     showStyles.Add(id, modules->GetAsInteger(F::showstyle, r));
   }
+}
+
+void CCloudResultTree::ClearShowIds() {
+  showPairs_.clear();
+  showSorted_.clear();
+  showSortedValid_ = true;
+}
+
+void CCloudResultTree::AddShowId(int comId, int showId) {
+  showPairs_.emplace_back(comId, showId);
+  showSortedValid_ = false;
+}
+
+int CCloudResultTree::ShowIdOf(int comId) const {
+  if (!showSortedValid_) {
+    showSorted_ = showPairs_;
+    std::stable_sort(showSorted_.begin(), showSorted_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    showSorted_.erase(std::unique(showSorted_.begin(), showSorted_.end(),
+                                  [](const auto& a, const auto& b) { return a.first == b.first; }),
+                      showSorted_.end());
+    showSortedValid_ = true;
+  }
+  const auto it = std::lower_bound(showSorted_.begin(), showSorted_.end(), comId,
+                                   [](const auto& pair, int id) { return pair.first < id; });
+  return it != showSorted_.end() && it->first == comId ? it->second : 0;
 }
 
 void CCloudResultTree::SetResults(const CCheckResultMap& map) { results.CopyFrom(map); }
@@ -134,11 +180,12 @@ std::vector<int> CCloudResultTree::SortedFloors(const RuleGroups& rule) const {
   return floors;
 }
 
-std::vector<CCloudResultTree::NodePtr> CCloudResultTree::AddFloorNodes(Node& parent,
-                                                                       const std::vector<int>& floors) const {
+std::vector<CCloudResultTree::NodePtr> CCloudResultTree::AddFloorNodes(Node& parent, const std::vector<int>& floors,
+                                                                       const Wanted& wanted) const {
   std::vector<NodePtr> added;
   for (const int floor : floors) {
     if (floorFilter != -1 && floorFilter != floor) continue;
+    if (wanted && !wanted(floor)) continue;
     auto node = std::make_shared<Node>();
     node->kind = kFloor;
     CString name;
@@ -152,46 +199,70 @@ std::vector<CCloudResultTree::NodePtr> CCloudResultTree::AddFloorNodes(Node& par
   return added;
 }
 
-std::vector<CCloudResultTree::NodePtr> CCloudResultTree::AddTypeNodes(Node& parent) const {
-  CMapA2BArray<int, CString> types = typeNames;
-  const int zero = types.Find(kNoComponentType);
-  if (zero < 0)
-    types.Add(kNoComponentType, kCloudNoComponentName);
-  else
-    types.SetValueAt(zero, kCloudNoComponentName);
-
-  std::vector<NodePtr> added;
-  Node* category = nullptr;
-  for (int i = 0; i < types.GetSize(); ++i) {
-    const int code = types.GetKeyAt(i);
+CCloudResultTree::TypeList CCloudResultTree::MakeTypeList() const {
+  TypeList types;
+  types.reserve(static_cast<std::size_t>(typeNames.GetSize()) + 1);
+  bool zero = false;
+  for (int i = 0; i < typeNames.GetSize(); ++i) {
+    const int code = typeNames.GetKeyAt(i);
+    const bool isZero = code == kNoComponentType;
+    zero = zero || isZero;
     if (typeFilter != -1 && (code / 100) * 100 != typeFilter) continue;
+    types.emplace_back(code, isZero ? CString(kCloudNoComponentName) : typeNames.GetValueAt(i));
+  }
+  if (!zero && (typeFilter == -1 || typeFilter == 0)) types.emplace_back(kNoComponentType, CString(kCloudNoComponentName));
+  return types;
+}
+
+std::vector<CCloudResultTree::NodePtr> CCloudResultTree::AddTypeNodes(Node& parent, const TypeList& types,
+                                                                      const Wanted& wanted) const {
+  std::vector<NodePtr> added;
+  // The current category, made when a node first goes under it.
+  const std::pair<int, CString>* pending = nullptr;
+  NodePtr category;
+  auto make = [&parent](int code, const CString& name, int kind) {
     auto node = std::make_shared<Node>();
-    node->name = types.GetValueAt(i);
+    node->kind = kind;
+    node->name = name;
     node->id = code;
     node->level = parent.level;
-    if (code % 100 == 0) {
-      node->kind = code == kNoComponentType ? kSubType : kCategory;
-      parent.children.Add(node);
-      added.push_back(node);
-      category = node.get();
-    } else {
-      if (!category) continue;  // a sub-type before any family is never shown
-      node->kind = kSubType;
-      category->children.Add(node);
-      added.push_back(node);
+    return node;
+  };
+  auto categoryNode = [&]() -> NodePtr {
+    if (!category && pending) {
+      category = make(pending->first, pending->second, pending->first == kNoComponentType ? kSubType : kCategory);
+      parent.children.Add(category);
+      added.push_back(category);
     }
+    return category;
+  };
+  for (const auto& type : types) {
+    const int code = type.first;
+    if (code % 100 == 0) {
+      pending = &type;
+      category = nullptr;
+      // "不区分构件" holds findings itself.
+      if (code == kNoComponentType && (!wanted || wanted(code))) categoryNode();
+      continue;
+    }
+    if (!pending) continue;  // a sub-type before any family is never shown
+    if (wanted && !wanted(code)) continue;
+    NodePtr under = categoryNode();
+    NodePtr node = make(code, type.second, kSubType);
+    under->children.Add(node);
+    added.push_back(node);
   }
   return added;
 }
 
 void CCloudResultTree::AddFindingNodes(Node& parent, const RuleGroups& rule, int floorId, int typeCode) const {
-  const std::vector<int>* group = rule.Group(floorId, typeCode);
-  if (!group) return;
+  const RuleGroups::Range group = rule.Group(floorId, typeCode);
+  if (group.empty()) return;
   const CheckFindingList& list = rule.List();
   std::vector<std::pair<int, NodePtr>> made;  // (show key, node)
-  made.reserve(group->size());
+  made.reserve(group.size());
   int n = 0;
-  for (const int index : *group) {
+  for (const int index : group) {
     const ComIdErrorInfo& f = list[index];
     ++n;
     auto node = std::make_shared<Node>();
@@ -216,6 +287,7 @@ CCloudResultTree::NodePtr CCloudResultTree::BuildTreeByRule() const {
   auto root = std::make_shared<Node>();
   root->kind = kRoot;
   static const CheckFindingList kEmpty;
+  const TypeList types = MakeTypeList();
   for (int i = 0; i < results.GetSize(); ++i) {
     const int type = results.GetKeyAt(i);
     NodePtr rule = AddRuleNode(*root, type);
@@ -224,17 +296,22 @@ CCloudResultTree::NodePtr CCloudResultTree::BuildTreeByRule() const {
     const CheckFindingList& list = results.GetValueAt(i) ? *results.GetValueAt(i) : kEmpty;
     const RuleGroups groups(*this, type, list, (style & kStyleFloors) != 0);
     if (style & kStyleFloors) {
-      for (const NodePtr& floor : AddFloorNodes(*rule, SortedFloors(groups))) {
+      const int floorType = style & kStyleTypes ? kAnyType : kNoComponentType;
+      const Wanted floorWanted = [&groups, floorType](int floor) { return !groups.Group(floor, floorType).empty(); };
+      for (const NodePtr& floor : AddFloorNodes(*rule, SortedFloors(groups), floorWanted)) {
         if (style & kStyleTypes) {
-          for (const NodePtr& t : AddTypeNodes(*floor))
-            if (t->kind != kCategory) AddFindingNodes(*t, groups, floor->id, t->id);
+          const int floorId = floor->id;
+          const Wanted typeWanted = [&groups, floorId](int code) { return !groups.Group(floorId, code).empty(); };
+          for (const NodePtr& t : AddTypeNodes(*floor, types, typeWanted))
+            if (t->kind != kCategory) AddFindingNodes(*t, groups, floorId, t->id);
         } else {
           // Grouped by floor alone: the floor's findings without a component.
           AddFindingNodes(*floor, groups, floor->id, kNoComponentType);
         }
       }
     } else if (style & kStyleTypes) {
-      for (const NodePtr& t : AddTypeNodes(*rule))
+      const Wanted typeWanted = [&groups](int code) { return groups.HasType(code); };
+      for (const NodePtr& t : AddTypeNodes(*rule, types, typeWanted))
         if (t->kind != kCategory) AddFindingNodes(*t, groups, kAnyFloor, t->id);
     } else {
       AddFindingNodes(*rule, groups, kAnyFloor, kAnyType);
@@ -266,14 +343,23 @@ CCloudResultTree::NodePtr CCloudResultTree::BuildTreeByComponent() const {
     if (style & kStyleFloors) rule.floors = SortedFloors(*rule.groups);
     rules.push_back(std::move(rule));
   }
-  for (const NodePtr& t : AddTypeNodes(*root)) {
+  const Wanted typeWanted = [&rules](int code) {
+    for (const Rule& r : rules)
+      if (r.groups->HasType(code)) return true;
+    return false;
+  };
+  for (const NodePtr& t : AddTypeNodes(*root, MakeTypeList(), typeWanted)) {
     if (t->kind == kCategory) continue;
+    const int code = t->id;
     for (const Rule& r : rules) {
+      if (!r.groups->HasType(code)) continue;  // its node would be pruned
       NodePtr ruleNode = AddRuleNode(*t, r.type);
       if (!ruleNode) continue;
       if (r.style & kStyleFloors) {
-        for (const NodePtr& floor : AddFloorNodes(*ruleNode, r.floors))
-          AddFindingNodes(*floor, *r.groups, floor->id, t->id);
+        const RuleGroups& groups = *r.groups;
+        const Wanted floorWanted = [&groups, code](int floor) { return !groups.Group(floor, code).empty(); };
+        for (const NodePtr& floor : AddFloorNodes(*ruleNode, r.floors, floorWanted))
+          AddFindingNodes(*floor, groups, floor->id, code);
       } else {
         AddFindingNodes(*ruleNode, *r.groups, kAnyFloor, t->id);
       }
@@ -286,35 +372,42 @@ CCloudResultTree::NodePtr CCloudResultTree::BuildTreeByComponent() const {
 
 bool CCloudResultTree::PruneEmpty(Node& node) {
   std::vector<NodePtr>& children = node.children.vec();
-  std::vector<bool> keep(children.size(), true);
+  bool removed = false;
   for (std::size_t i = children.size(); i-- > 0;) {
     Node& child = *children[i];
     if (child.kind == kFinding) continue;
-    if (PruneEmpty(child)) keep[i] = false;
+    if (PruneEmpty(child)) {
+      children[i].reset();
+      removed = true;
+    }
   }
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < children.size(); ++i)
-    if (keep[i]) children[kept++] = std::move(children[i]);
-  children.resize(kept);
+  if (removed) children.erase(std::remove(children.begin(), children.end(), nullptr), children.end());
   return children.empty();
 }
 
 int CCloudResultTree::AggregateEnable(Node& node) {
-  AcArray<int> values;
+  // The distinct values of the children (RemoveDuplicates' rule); three
+  // or more give 2 whatever they are, so only the first three are kept.
+  int values[3] = {0, 0, 0};
+  int distinct = 0;
+  bool mixed = false;
   const std::vector<NodePtr>& children = node.children.vec();
   for (std::size_t i = children.size(); i-- > 0;) {
     Node& child = *children[i];
-    values.append(child.kind == kFinding ? child.enable : AggregateEnable(child));
+    const int v = child.kind == kFinding ? child.enable : AggregateEnable(child);
+    mixed = mixed || v == 2;
+    bool seen = false;
+    for (int k = 0; k < distinct; ++k) seen = seen || values[k] == v;
+    if (!seen && distinct < 3) values[distinct++] = v;
   }
-  RemoveDuplicates(values);
   int result;
-  if (values.contains(2))
+  if (mixed)
     result = 2;
-  else if (values.length() == 1)
+  else if (distinct == 1)
     result = values[0];
-  else if (values.isEmpty())
+  else if (distinct == 0)
     result = 3;
-  else if (values.length() == 2)
+  else if (distinct == 2)
     result = values[0] == 3 ? values[1] : values[1] == 3 ? values[0] : 2;
   else
     result = 2;
@@ -324,19 +417,26 @@ int CCloudResultTree::AggregateEnable(Node& node) {
 }
 
 void CCloudResultTree::ShowTree(const Node& root) {
-  rows.Reset();
+  // The rows of the last tree are written over, the surplus deleted from the
+  // last: the rows are those of a fresh set, without making every record anew.
+  const int before = rows.GetRowCount();
   depths.RemoveAll();
   kinds.clear();
   struct Walker {
     CCloudResultTree& t;
+    int before;
+    int next = 0;
     void Visit(const Node& node, int depth, int carried) {
       int level = carried;
       if (node.kind == kRule) t.ruleLevels.Lookup(node.id, level);
-      const int r = t.rows.InsertRow(0);
+      const int r = ++next <= before ? next : t.rows.InsertRow(0);
       t.rows.SetAsInteger(t.fId_, r, node.id);
       t.rows.SetAsInteger(t.fCatagory_, r, node.catagory);
       t.rows.SetAsString(t.fName_, r, node.name);
-      if (node.kind == kFinding) t.rows.SetAsString(t.fErrorinfo_, r, node.info);
+      if (node.kind == kFinding)
+        t.rows.SetAsString(t.fErrorinfo_, r, node.info);
+      else if (r <= before)
+        t.rows.SetNull(t.fErrorinfo_, r);
       t.rows.SetAsInteger(t.fLevel_, r, level);
       t.rows.SetAsString(t.fMethod_, r, node.enable == 1 ? kCloudMethodIgnore : kCloudMethodRestore);
       t.rows.SetAsInteger(t.fEnable_, r, node.enable);
@@ -345,8 +445,9 @@ void CCloudResultTree::ShowTree(const Node& root) {
       t.kinds.push_back(node.kind);
       for (const NodePtr& child : node.children) Visit(*child, depth + 1, level);
     }
-  } walker{*this};
+  } walker{*this, before};
   for (const NodePtr& child : root.children) walker.Visit(*child, 1, 0);
+  for (int r = before; r > walker.next; --r) rows.DeleteRow(r);
 }
 
 void CCloudResultTree::Rebuild(int order) {

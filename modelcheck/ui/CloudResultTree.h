@@ -15,12 +15,13 @@
 // "catagory" 0, which names no list.
 #pragma once
 #include <memory>
+#include <functional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "modelcheck/engine/CheckResultMap.h"
 #include "modelcheck/engine/CloudCheckModules.h"
-#include "modelcheck/engine/KeyedIntArray.h"
 #include "platform/collections/afxtempl.h"
 #include "platform/text/cstring.h"
 #include "suite/qzshared/collections/CMapA2BArray.h"
@@ -61,7 +62,12 @@ class CCloudResultTree {
   CMapA2BArray<int, int> showStyles;  // a rule without one is grouped by both
   CMapA2BArray<int, CString> floorNames;  // in the floor table's order
   CMapA2BArray<int, CString> typeNames;   // in the suite's order, families first
-  modelcheck::KeyedIntArray showIds;      // component id -> show id
+  // Component id -> show id, in the order added; the first pair of an id
+  // counts. Looked up through a sorted copy made at the first look-up.
+  void ClearShowIds();
+  void AddShowId(int comId, int showId);
+  int ShowIdOf(int comId) const;  // 0 when absent
+  const std::vector<std::pair<int, int>>& ShowIdPairs() const { return showPairs_; }
 
   int displayFilter = kShowAll;
   int typeFilter = -1;   // a family code (multiple of 100), -1 all
@@ -134,12 +140,24 @@ class CCloudResultTree {
 
  private:
   friend void RebuildCloudResultTreeLiteral(CCloudResultTree& tree, int order);
+  // The type codes with their names as the type nodes walk them: typeNames
+  // with "不区分构件" for code 0, those failing the type filter left out.
+  using TypeList = std::vector<std::pair<int, CString>>;
+  using Wanted = std::function<bool(int)>;
+  TypeList MakeTypeList() const;
   NodePtr AddRuleNode(Node& parent, int checkType) const;
   std::vector<int> SortedFloors(const RuleGroups& rule) const;
-  std::vector<NodePtr> AddFloorNodes(Node& parent, const std::vector<int>& floors) const;
-  std::vector<NodePtr> AddTypeNodes(Node& parent) const;
+  // The nodes are made only where wanted says a group holds findings: the
+  // tree is the same once pruned, without the empty nodes made and freed.
+  std::vector<NodePtr> AddFloorNodes(Node& parent, const std::vector<int>& floors,
+                                     const Wanted& wanted = nullptr) const;
+  std::vector<NodePtr> AddTypeNodes(Node& parent, const TypeList& types, const Wanted& wanted = nullptr) const;
+  std::vector<NodePtr> AddTypeNodes(Node& parent) const { return AddTypeNodes(parent, MakeTypeList()); }
   ComIdErrorInfo* MutableFinding(int checkType, int index);
 
+  std::vector<std::pair<int, int>> showPairs_;
+  mutable std::vector<std::pair<int, int>> showSorted_;
+  mutable bool showSortedValid_ = true;
   int fId_, fCatagory_, fName_, fErrorinfo_, fLevel_, fMethod_, fEnable_, fProgress_;
 };
 
@@ -154,9 +172,19 @@ class CCloudResultTree::RuleGroups {
   const CheckFindingList& List() const { return list_; }
   // The distinct floors of all the list's findings, in the order first met.
   const std::vector<int>& Floors() const { return floors_; }
-  // The indexes of a group in list order; null for an empty group.
-  const std::vector<int>* Group(int floorId, int typeCode) const;
+  // The indexes of a group, in list order.
+  struct Range {
+    const int* first = nullptr;
+    const int* last = nullptr;
+    bool empty() const { return first == last; }
+    const int* begin() const { return first; }
+    const int* end() const { return last; }
+    std::size_t size() const { return static_cast<std::size_t>(last - first); }
+  };
+  Range Group(int floorId, int typeCode) const;
   int ShowKey(int index) const { return showKeys_[static_cast<std::size_t>(index)]; }
+  // A group of typeCode on some floor (any floor when not byFloor) holds a finding.
+  bool HasType(int typeCode) const { return types_.count(typeCode) != 0; }
 
  private:
   static long long Key(int floorId, int typeCode);
@@ -164,7 +192,10 @@ class CCloudResultTree::RuleGroups {
   const CheckFindingList& list_;
   std::vector<int> floors_;
   std::vector<int> showKeys_;
-  std::unordered_map<long long, std::vector<int>> groups_;
+  // (group key, index) sorted by key, then by index.
+  std::vector<long long> keys_;
+  std::vector<int> indexes_;
+  std::unordered_set<int> types_;
 };
 
 // The rows' "method" texts.

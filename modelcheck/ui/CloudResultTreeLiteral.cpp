@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/RemoveDuplicates.h"
 #include "suite/qzshared/text/qzcommon_text.h"
 
 namespace {
@@ -69,11 +70,72 @@ struct Literal {
   }
 };
 
+// Enable aggregation with the duplicates removed from the values' list.
+int AggregateLiteral(Node& node) {
+  AcArray<int> values;
+  for (int i = node.children.GetSize(); i-- > 0;) {
+    Node& child = *node.children[i];
+    values.append(child.kind == Tree::kFinding ? child.enable : AggregateLiteral(child));
+  }
+  RemoveDuplicates(values);
+  int result;
+  if (values.contains(2))
+    result = 2;
+  else if (values.length() == 1)
+    result = values[0];
+  else if (values.isEmpty())
+    result = 3;
+  else if (values.length() == 2)
+    result = values[0] == 3 ? values[1] : values[1] == 3 ? values[0] : 2;
+  else
+    result = 2;
+  if (result == 0) node.enable = 0;
+  if (result == 1) node.enable = 1;
+  return result;
+}
+
+bool PruneLiteral(Node& node) {
+  for (int i = node.children.GetSize(); i-- > 0;) {
+    Node& child = *node.children[i];
+    if (child.kind == Tree::kFinding) continue;
+    if (PruneLiteral(child)) node.children.RemoveAt(i);
+  }
+  return node.children.IsEmpty();
+}
+
+// Every row deleted from the last, then one new row per node, each field
+// written by its name.
+void ShowLiteral(Tree& tree, const Node& root) {
+  for (int r = tree.rows.GetRowCount(); r >= 1; --r) tree.rows.DeleteRow(r);
+  tree.depths.RemoveAll();
+  tree.kinds.clear();
+  struct Walker {
+    Tree& t;
+    void Visit(const Node& node, int depth, int carried) {
+      int level = carried;
+      if (node.kind == Tree::kRule) t.ruleLevels.Lookup(node.id, level);
+      const int r = t.rows.InsertRow(0);
+      t.rows.SetAsInteger(L"id", r, node.id);
+      t.rows.SetAsInteger(L"catagory", r, node.catagory);
+      t.rows.SetAsString(L"name", r, node.name);
+      if (node.kind == Tree::kFinding) t.rows.SetAsString(L"errorinfo", r, node.info);
+      t.rows.SetAsInteger(L"level", r, level);
+      t.rows.SetAsString(L"method", r, node.enable == 1 ? kCloudMethodIgnore : kCloudMethodRestore);
+      t.rows.SetAsInteger(L"enable", r, node.enable);
+      t.rows.SetAsInteger(L"progress", r, depth);
+      t.depths.Add(static_cast<UINT>(depth));
+      t.kinds.push_back(node.kind);
+      for (int i = 0; i < node.children.GetSize(); ++i) Visit(*node.children[i], depth + 1, level);
+    }
+  } walker{tree};
+  for (int i = 0; i < root.children.GetSize(); ++i) walker.Visit(*root.children[i], 1, 0);
+}
+
 }  // namespace
 
 void RebuildCloudResultTreeLiteral(CCloudResultTree& tree, int order) {
   Literal lit{tree, {}};
-  for (int i = 0; i < tree.showIds.GetSize(); ++i) lit.showIds.Add(tree.showIds.GetKeyAt(i), tree.showIds.GetValueAt(i));
+  for (const auto& [comId, showId] : tree.ShowIdPairs()) lit.showIds.Add(comId, showId);
   auto root = std::make_shared<Node>();
   root->kind = Tree::kRoot;
   const CCheckResultMap& results = tree.results;
@@ -119,7 +181,7 @@ void RebuildCloudResultTreeLiteral(CCloudResultTree& tree, int order) {
       }
     }
   }
-  Tree::PruneEmpty(*root);
-  Tree::AggregateEnable(*root);
-  tree.ShowTree(*root);
+  PruneLiteral(*root);
+  AggregateLiteral(*root);
+  ShowLiteral(tree, *root);
 }

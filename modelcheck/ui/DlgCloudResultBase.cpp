@@ -128,9 +128,9 @@ void CDlgCloudResultBase::FillFloorFilter() {
 }
 
 void CDlgCloudResultBase::LoadShowIds() {
-  tree_.showIds.RemoveAll();
+  tree_.ClearShowIds();
   const modelcheck::KeyedIntArray& shows = CCheckRegistry::Instance()->Context().comShowOrder;
-  for (int i = 0; i < shows.GetSize(); ++i) tree_.showIds.Add(shows.GetKeyAt(i), shows.GetValueAt(i));
+  for (int i = 0; i < shows.GetSize(); ++i) tree_.AddShowId(shows.GetKeyAt(i), shows.GetValueAt(i));
 }
 
 void CDlgCloudResultBase::FillTypeFilter() {

@@ -207,10 +207,10 @@ TEST_F(TreeTest, FindingsWithoutComponentAreNumberedOverTheirGroup) {
 
 TEST_F(TreeTest, FindingsSortByShowIdKeepingListOrderForEqualIds) {
   Add(112, {{2, 21, 101, L"A"}, {2, 22, 101, L"B"}, {2, 23, 101, L"C"}, {2, 24, 101, L"D"}, {2, 99, 101, L"E"}});
-  tree.showIds.Add(21, 5);
-  tree.showIds.Add(22, 1);
-  tree.showIds.Add(23, 5);
-  tree.showIds.Add(24, 1);
+  tree.AddShowId(21, 5);
+  tree.AddShowId(22, 1);
+  tree.AddShowId(23, 5);
+  tree.AddShowId(24, 1);
   // 99 has no show id: key 0, first.
   const std::vector<std::string> expected = {"1 1 远离原点 忽略此项 1", "2 5 E 忽略此项 1", "2 5 B 忽略此项 1",
                                              "2 5 D 忽略此项 1",      "2 5 A 忽略此项 1", "2 5 C 忽略此项 1"};
@@ -419,7 +419,7 @@ TEST_F(TreeTest, TheSameRowsAsTheStepByStepTree) {
     }
     results.Merge(type, list);
   }
-  for (int id = 100; id < 130; ++id) tree.showIds.Add(id, static_cast<int>(random() % 8));
+  for (int id = 100; id < 130; ++id) tree.AddShowId(id, static_cast<int>(random() % 8));
   tree.SetResults(results);
   for (int order : {Tree::kByRule, Tree::kByComponent})
     for (int display : {0, 1, 2})
