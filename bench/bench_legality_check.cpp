@@ -4,7 +4,7 @@
 // edition) on a floor of N components, a third each walls, columns and
 // slabs on a grid, plus 1% stacked copies of each kind. BM_AllPairsWalk/N:
 // the unindexed all-pairs overlap walk over the same three lists with the
-// same tolerances, the reference the R-tree replaces.
+// same tolerances, the reference the indexed queries replace.
 //
 // BM_SetCheckResult: the result rows of 100,000 findings (codes 5, 102 and
 // 111 mixed) built from the drawing, as the result window fills;

@@ -12,6 +12,7 @@
 #include "host/add_qd_command.h"
 #include "host/clipboard_command.h"
 #include "host/command_prompt.h"
+#include "host/floor_list_command.h"
 #include "host/current_drawing.h"
 #include "host/drawing_commands.h"
 #include "host/other_module_commands.h"
@@ -110,6 +111,7 @@ int RunHost(const HostOptions& options) {
   AddRegionCheckCommand(!options.noExcel);
   AddAddQdCommand();
   AddOtherModuleCommands();
+  AddFloorListCommand();  // the floor copy's checks
   AddComponentSelection();
   const std::wstring module = (std::filesystem::path(paths.programDir) / kModuleFileName).wstring();
   acrxDynamicLinker->loadModule(module.c_str(), false);

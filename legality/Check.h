@@ -38,6 +38,8 @@ class CCheck {
   // Rebar layers and diameters.
   void CheckBanJinLayer(ErrList& found);
   void CheckFBanJinLayer(ErrList& found);
+  // Slab rebar lying over flat and sloped slabs at once ("板筋跨折板").
+  void CheckBanJinOverSlope(ErrList& found);
   void CheckAdjustDiameter(ErrList& found);
   void CheckWallAdjustDiameter(ErrList& found);
   void CheckPoleAdjustDiameter(ErrList& found);
@@ -72,4 +74,6 @@ class CCheck {
 
  private:
   CCheck() = default;
+  // FindLineRepeat's walk over entities the operator is known to accept.
+  void FindLineRepeatOfValid(CGjOp* op, const AcArray<AcDbObjectId>& valid, ErrList& found);
 };

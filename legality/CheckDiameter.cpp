@@ -11,6 +11,7 @@
 #include "suite/qzarxcore/QzFunCad.h"
 #include "suite/qzbargraphics/CCheckBanJinOverSCSX.h"
 #include "suite/qzbargraphics/CGraphGJOpExport.h"
+#include "suite/qzbeammodel/CLiangExport.h"
 #include "suite/qzbarspec/CQzComParamsOpr.h"
 #include "suite/qzbarspec/CQzRegOpr.h"
 #include "suite/qzcomps/CQZUI_Context.h"
@@ -89,6 +90,40 @@ void CCheck::CheckFBanJinLayer(ErrList& found) {
   ErrList mine;
   checker.CheckFBanJinOverSCSX(mine, acdbHostApplicationServices()->workingDatabase());
   SLPubFun::AppendErrorInfo(found, mine);
+}
+
+void CCheck::CheckBanJinOverSlope(ErrList& found) {
+  AcArray<AcDbObjectId> rebar, slabs;
+  for (int kind : {54, 55, 56, 58, 57}) SLPubFun::GetObjsOfKey(kind, rebar);
+  SLPubFun::GetObjsOfKey(20, slabs);
+  if (rebar.length() == 0 || slabs.length() < 2) return;
+  CIdMap map;
+  SLPubFun::GetObjIn(rebar, slabs, map, -5);
+  for (int i = 0; i < map.GetSize(); ++i) {
+    const IdArrayPtr& under = map.GetValueAt(i);
+    if (!under || under->length() < 2) continue;
+    // A slab whose plane cannot be read is left out of the comparison; the
+    // first one read is the one the others are held against.
+    bool first = true, mixed = false;
+    int kind0 = 0;
+    for (const AcDbObjectId& slab : *under) {
+      AcGeVector3d normal;
+      int kind = 0;
+      if (!CBanExport::GetBanInfo(slab, normal, kind)) continue;
+      if (first) {
+        kind0 = kind;
+        first = false;
+      } else if (kind != kind0) {
+        mixed = true;
+        break;
+      }
+    }
+    if (!mixed) continue;
+    SLPubFun::ErrorInfo e;
+    e.ErrInfo = L"板筋跨折板";
+    e.ObjIds.append(map.GetKeyAt(i));
+    found.push_back(e);
+  }
 }
 
 int CCheck::SplitDiameterText(CString text, CStringArray& grades, std::vector<double>& diameters) {

@@ -2,7 +2,6 @@
 // overlap in plan and sit at the same height.
 #include <cmath>
 #include <memory>
-#include <unordered_set>
 
 #include "legality/Check.h"
 #include "legality/GjBgCmp.h"
@@ -18,15 +17,12 @@
 #include "suite/qzlogic/CGeLineOpr.h"
 #include "suite/qzlogic/CGjOp.h"
 #include "suite/qzlogic/CRegistOpSingle.h"
+#include "suite/qzlogic/QzHandledIds.h"
+#include "suite/qzlogic/QzModelSnapshot.h"
 #include "suite/qzlogic/QzStackedRepeat.h"
 #include "suite/qzprojdata/progress/CProgressDlg_Control.h"
 
 namespace {
-
-struct IdHash {
-  std::size_t operator()(const AcDbObjectId& id) const { return std::hash<Adesk::IntPtr>()(id.asOldId()); }
-};
-using Handled = std::unordered_set<AcDbObjectId, IdHash>;
 
 void Caption(CProgressDlg_Control* progress, const CString& text) {
   if (progress == nullptr) return;
@@ -41,12 +37,6 @@ void Pair(ErrList& found, const AcDbObjectId& a, const AcDbObjectId& b) {
   e.ObjIds.append(a);
   e.ObjIds.append(b);
   found.push_back(e);
-}
-
-int TypeOf(const AcDbObjectId& id) {
-  int t = 0;
-  SLPubFun::GetComTypeFromObjId(id, t);
-  return t;
 }
 
 }  // namespace
@@ -85,12 +75,16 @@ void CCheck::FindLineRepeat(CGjOp* op, const AcArray<AcDbObjectId>& ids, ErrList
   AcArray<AcDbObjectId> valid;
   for (const AcDbObjectId& id : ids)
     if (op->ValideOperate(id)) valid.append(id);
+  FindLineRepeatOfValid(op, valid, found);
+}
+
+void CCheck::FindLineRepeatOfValid(CGjOp* op, const AcArray<AcDbObjectId>& valid, ErrList& found) {
   CIdMap map;
   SLPubFun::GetObjIn(valid, map, -1);
-  Handled handled;
+  QzHandledIds handled(map);
   for (int i = 0; i < map.GetSize(); ++i) {
     const AcDbObjectId key = map.GetKeyAt(i);
-    handled.insert(key);
+    handled.Mark(key);
     const IdArrayPtr& partners = map.GetValueAt(i);
     if (!partners || partners->length() == 0) continue;
     const CGeBorder keyLine = CGeLineOpr::Instance()->CreateBorder(key);
@@ -98,7 +92,7 @@ void CCheck::FindLineRepeat(CGjOp* op, const AcArray<AcDbObjectId>& ids, ErrList
     // An unreadable key is passed over; the walk goes on for the others.
     if (!GetLineBgRange(op, key, kb, kt)) continue;
     for (const AcDbObjectId& p : *partners) {
-      if (p == key || handled.count(p)) continue;
+      if (p == key || handled.Has(p)) continue;
       double pb = 0, pt = 0;
       if (!CGeLineOpr::IsParallel(CGeLineOpr::Instance()->CreateBorder(p), keyLine, 0.003, 10.0)) continue;
       if (!GetLineBgRange(op, p, pb, pt) || !CGeLineOpr::IsRangeInsect(kb, kt, pb, pt, 0, 10)) continue;
@@ -110,16 +104,18 @@ void CCheck::FindLineRepeat(CGjOp* op, const AcArray<AcDbObjectId>& ids, ErrList
 
 void CCheck::FindLineRepeatOfOp(CGjOp* op, ErrList& found, int rebarMode) {
   AcArray<AcDbObjectId> ids, kept;
-  SLPubFun::GetObjsOfKey(op->GetKind(), ids);
-  for (const AcDbObjectId& id : ids) {
+  std::vector<int> types;
+  SLPubFun::GetObjsOfKey(op->GetKind(), ids, types);
+  for (int i = 0; i < ids.length(); ++i) {
     if (rebarMode == 1) {
-      const int t = TypeOf(id);
+      const int t = types[static_cast<std::size_t>(i)];
       if (op->GetKind() == 0 && (t == 307 || t == 309)) continue;
       if (op->GetKind() == 3 && t == 502) continue;
     }
-    kept.append(id);
+    kept.append(ids[i]);
   }
-  FindLineRepeat(op, kept, found);
+  // The kind's own entities, which its operator accepts by definition.
+  FindLineRepeatOfValid(op, kept, found);
 }
 
 void CCheck::FindLineRepeatOfComTypes(const std::vector<int>& types, ErrList& found) {
@@ -147,11 +143,13 @@ void CCheck::CheckLineRepeat(CProgressDlg_Control* progress, const std::vector<i
 
 void CCheck::FindRepeatByBg(CGjOp* op, CGjBgCmp* cmp, ErrList& found, int rebarMode) {
   AcArray<AcDbObjectId> ids;
-  SLPubFun::GetObjsOfKey(op->GetKind(), ids);
+  std::vector<int> types;
+  SLPubFun::GetObjsOfKey(op->GetKind(), ids, types);
   if (ids.length() == 0 || cmp == nullptr) return;
   std::vector<AcArray<AcDbObjectId>> groups(1);
-  for (const AcDbObjectId& id : ids) {
-    const int t = TypeOf(id);
+  for (int i = 0; i < ids.length(); ++i) {
+    const AcDbObjectId& id = ids[i];
+    const int t = types[static_cast<std::size_t>(i)];
     if (rebarMode == 1) {
       if (t == 505 || t == 506 || t == 513 || t == 508 || t == 204) continue;
       groups[0].append(id);
@@ -166,15 +164,15 @@ void CCheck::FindRepeatByBg(CGjOp* op, CGjBgCmp* cmp, ErrList& found, int rebarM
   for (const AcArray<AcDbObjectId>& group : groups) {
     CIdMap map;
     SLPubFun::GetObjIn(group, map, -5);
-    Handled handled;
+    QzHandledIds handled(map);
     for (int i = 0; i < map.GetSize(); ++i) {
       const AcDbObjectId key = map.GetKeyAt(i);
-      handled.insert(key);
+      handled.Mark(key);
       const IdArrayPtr& partners = map.GetValueAt(i);
       if (!partners || partners->length() == 0) continue;
       cmp->LoadFirst(key);
       for (const AcDbObjectId& p : *partners) {
-        if (handled.count(p)) continue;
+        if (handled.Has(p)) continue;
         cmp->LoadSecond(p);
         if (cmp->IsSame()) Pair(found, key, p);
       }
@@ -204,6 +202,9 @@ void CCheck::CheckDotRepeat(CProgressDlg_Control* progress, ErrList& found, int 
 }
 
 void CCheck::CheckRepeat(CProgressDlg_Control* progress, ErrList& found, int rebarMode) {
+  // The families ask the drawing for their entities some twenty times, and
+  // for their plans; it is walked once. Nothing here changes the drawing.
+  const QzModelSnapshotScope snapshot(nullptr, true);
   auto source = [&](void (*f)(ErrList&)) {
     ErrList l;
     f(l);
@@ -292,10 +293,10 @@ void CCheck::FindDirRepeat(CGjOp* op, ErrList& found) {
   SLPubFun::GetObjsOfKey(op->GetKind(), ids);
   CIdMap map;
   SLPubFun::GetObjIn(ids, map, 0);
-  Handled handled;
+  QzHandledIds handled(map);
   for (int i = 0; i < map.GetSize(); ++i) {
     const AcDbObjectId key = map.GetKeyAt(i);
-    handled.insert(key);
+    handled.Mark(key);
     const IdArrayPtr& partners = map.GetValueAt(i);
     if (!partners) continue;
     AcGeVector3d kx;
@@ -305,7 +306,7 @@ void CCheck::FindDirRepeat(CGjOp* op, ErrList& found) {
       kx = k->GetVctX();
     }
     for (const AcDbObjectId& p : *partners) {
-      if (handled.count(p)) continue;
+      if (handled.Has(p)) continue;
       TQzAcDbOpenAcTion<CQzAcDotEnt> other(p, AcDb::kForRead, false, ".\\Check", __LINE__);
       if (!other) continue;  // a pair that cannot be opened is not reported
       if (kx.isParallelTo(other->GetVctX(), AcGeTol(1e-10, std::sin(0.08726646259971647)))) Pair(found, key, p);

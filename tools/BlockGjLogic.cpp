@@ -25,7 +25,7 @@
 #include "suite/qzrebarproj/CQzDrag.h"
 #include "suite/qzrebarproj/CQzKGJDataOp.h"
 #include "tools/BlockFolder.h"
-#include "tools/CompLogicAdapter.h"
+#include "common/CompLogic.h"
 #include "tools/CpmdLogic.h"
 #include "tools/Dialog_KgjCoverMode.h"
 #include "common/DocResourceScope.h"
@@ -248,7 +248,7 @@ void CBlockGjLogic::InsertBlockGj(const CString& path, AcDbDatabase* blockDb) {
     return;
   }
   AcDbObjectIdArray source;
-  CompLogicAdapter::Instance()->CollectComEntIds(blockDb, source);
+  CCompLogic::Instance()->CollectComEntIds(blockDb, source);
   CAccessProject_FloorTable floors;
   if (!floors.IsUnderBaseFloor(CSLComponentManager::Instance()->GetCurFloorID())) {
     AcDbObjectIdArray hidden;
@@ -271,13 +271,13 @@ void CBlockGjLogic::InsertBlockGj(const CString& path, AcDbDatabase* blockDb) {
     AcDbObjectIdArray clones, vertices;
     for (const AcDbIdPair& pair : idMap.qzPairs()) {
       if (!pair.isCloned()) continue;
-      if (CompLogicAdapter::Instance()->IsComEntity(pair.value())) clones.append(pair.value());
+      if (CCompLogic::Instance()->IsComEntity(pair.value())) clones.append(pair.value());
       else if (QzFun::ent::IsKindOf(pair.value(), CQzDbVertex::desc())) vertices.append(pair.value());
     }
     // Every vertex clone goes again, however the placement ends.
     CEraseEnt eraseVertices(vertices);
     AcGePoint3d base;
-    if (vertices.isEmpty() || !CompLogicAdapter::Instance()->GetVertexCent(vertices.last(), base))
+    if (vertices.isEmpty() || !CCompLogic::Instance()->GetVertexCent(vertices.last(), base))
       base = AcGePoint3d(0, 0, 0);
     for (const AcDbObjectId& id : clones) {
       CQzAcEntity* entity = nullptr;

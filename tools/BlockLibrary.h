@@ -1,7 +1,6 @@
-// The block dialog's logic without windows: the listed names, the chosen
-// entry, and the framing of a block drawing in the preview.
+// The block dialog's logic without windows: the listed names and the chosen
+// entry (the preview's framing is PreviewView.h).
 #pragma once
-#include "platform/acad/ge/point3d.h"
 #include "platform/collections/afxtempl.h"
 #include "platform/text/cstring.h"
 
@@ -28,18 +27,5 @@ class BlockLibrary {
   CStringArray names_;
   int selected_ = kNothing;
 };
-
-// How the preview frames a drawing seen from above: the centre and the
-// width and height of the box; a drawing without valid extents (more than
-// 1e20 apart) is framed as (0,0,0)-(100,100,100).
-struct PreviewView {
-  AcGePoint3d target;
-  double width = 0;
-  double height = 0;
-  bool fallback = false;
-};
-PreviewView FramePreview(const AcGePoint3d& extmin, const AcGePoint3d& extmax);
-// The preview's text: what a drawing surface would show, for the host.
-CString DescribePreview(const CString& name, const PreviewView& view, int entities);
 
 }  // namespace blockgj

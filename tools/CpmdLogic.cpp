@@ -8,13 +8,17 @@
 #include "platform/acad/ed/acut_printf.h"
 #include "platform/acad/ed/editor_input.h"
 #include "suite/qzarxcore/CGUtilDb.h"
-#include "suite/qzlogic/CRegistOpSingle.h"
 #include "suite/qzarxcore/QzFunEnt.h"
+#include "suite/qzdrawer/CDisableFloor_Ctrl.h"
 #include "suite/qzentities/CQzAcEntity.h"
 #include "suite/qzlogic/CCmdLogic.h"
+#include "suite/qzlogic/CCorrectByAxis.h"
 #include "suite/qzlogic/CGjSelBase.h"
 #include "suite/qzlogic/CQzMoveObjJig.h"
+#include "suite/qzlogic/CRegistOpSingle.h"
 #include "suite/qzprojdb/CComponentsContainer.h"
+
+CCpmdLogic::~CCpmdLogic() { CCopyFloorDWG_Control::FreeMemo(memo_); }
 
 int CCpmdLogic::GetRecordOwnerId(AcDbDatabase* db, AcDbObjectId& owner) { return CGUtilDb::GetRecordOwnerId(db, owner); }
 
@@ -45,6 +49,7 @@ void CCpmdLogic::GetUpperHiddenIds(const AcDbObjectIdArray& ids, AcDbObjectIdArr
 }
 
 void CCpmdLogic::QuickCopy() {
+  CDisableFloor_Ctrl noFloorSwitch;
   AcDbObjectIdArray ids;
   {
     AcAxDocLock lock;
@@ -69,7 +74,10 @@ void CCpmdLogic::QuickCopy() {
   } else if (rc == RTNORM) {
     AcGePoint3d base(pt[0], pt[1], pt[2]);
     CopyInFloor(ids, base);
+  } else {
+    return;
   }
+  CCorrectByAxis::AlignByAxis(acdbHostApplicationServices()->workingDatabase(), ids);
 }
 
 void CCpmdLogic::CopyInFloor(AcDbObjectIdArray& ids, AcGePoint3d& base) {
@@ -83,10 +91,4 @@ void CCpmdLogic::CopyInFloor(AcDbObjectIdArray& ids, AcGePoint3d& base) {
     QzFun::ent::Move(clones, base, picked);
     CCmdLogic::Instance()->UpdateAfterClone(clones, 1);
   }
-}
-
-int CCpmdLogic::CopyToFloors(AcDbObjectIdArray& ids) {
-  // Copying straight into other floors' drawings is not part of this build yet.
-  acutPrintf(L"\n直接复制至指定楼层暂不可用。");
-  return 0;
 }

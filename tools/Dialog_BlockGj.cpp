@@ -15,6 +15,7 @@
 #include "tools/BlockFolder.h"
 #include "tools/BlockGjLogic.h"
 #include "tools/CpmdLogic.h"
+#include "tools/PreviewView.h"
 #include "tools/ZipFileManager.h"
 
 BEGIN_MESSAGE_MAP(CDialog_BlockGj, CAcUiDialog)
@@ -89,7 +90,7 @@ int CDialog_BlockGj::ShowPreview(const CString& path) {
   db->updateExt(false);
   AcDbObjectIdArray ids;
   CCpmdLogic::CollectModelSpaceIds(db, ids);
-  const blockgj::PreviewView view = blockgj::FramePreview(db->extmin(), db->extmax());
+  const blockgj::PreviewView view = blockgj::PreviewViewOf(db);
   CString name = path.Mid(path.ReverseFind(L'\\') + 1);
   if (name.GetLength() > 4) name = name.Left(name.GetLength() - 4);
   if (CWnd* preview = GetDlgItem(IDC_BLOCKGJ_PREVIEW))

@@ -66,10 +66,19 @@ void CCheckDataLogic::Load() {
   projectTypes_.clear();
   floorTqd_.clear();
   floorDefaultGrade_.clear();
+  billCollected_ = resultsRead_ = graphicsRead_ = false;
+  billWithRows_.removeAll();
+  billWithItem_.removeAll();
+  results_.reset();
+  graphics_.reset();
+  graphicsSort_.Empty();
   BuildIndexes();
 }
 
 void CCheckDataLogic::Run(ICloudCheckProgress* progress, CCheckResultMap& results) {
+  // The checks ask the component manager about every component: one read
+  // of its tables serves the whole run.
+  CSLComponentManager::CReadSnapshot snapshot;
   Load();
   progress_ = progress;
   for (int type : kRunOrder) {

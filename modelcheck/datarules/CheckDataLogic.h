@@ -132,4 +132,14 @@ class CCheckDataLogic {
   std::unordered_map<int, int> projectTypes_;
   std::map<std::pair<int, int>, std::pair<bool, CString>> floorTqd_;
   std::map<std::pair<int, int>, std::pair<bool, CString>> floorDefaultGrade_;
+
+  // The bill, result and rebar-graphics tables are read once per run (every
+  // check of them would read the same rows) and sorted where a check needs.
+  NDataModelDataSet* ResultRows();    // by comid
+  NDataModelDataSet* GraphicRows(const wchar_t* sortField);
+  bool billCollected_ = false;
+  AcArray<int> billWithRows_, billWithItem_;
+  bool resultsRead_ = false, graphicsRead_ = false;
+  std::unique_ptr<NDataModelDataSet> results_, graphics_;
+  CString graphicsSort_;
 };

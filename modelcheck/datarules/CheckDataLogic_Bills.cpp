@@ -34,7 +34,37 @@ struct Remembered {
 
 }  // namespace
 
+NDataModelDataSet* CCheckDataLogic::ResultRows() {
+  if (!resultsRead_) {
+    resultsRead_ = true;
+    results_ = CAccessProject_ResultTable().GetDataSet();
+    if (results_) SortBy(*results_, L"comid");
+  }
+  return results_.get();
+}
+
+NDataModelDataSet* CCheckDataLogic::GraphicRows(const wchar_t* sortField) {
+  if (!graphicsRead_) {
+    graphicsRead_ = true;
+    graphics_ = CAccessProject_GraphicsResultV2Table().GetDataSet();
+  }
+  if (graphics_ && graphicsSort_ != sortField) {
+    // From the table's order (by id), so that the sort is the one a fresh
+    // read would give.
+    if (!graphicsSort_.IsEmpty()) SortBy(*graphics_, L"id");
+    SortBy(*graphics_, sortField);
+    graphicsSort_ = sortField;
+  }
+  return graphics_.get();
+}
+
 void CCheckDataLogic::CollectBillComponents(AcArray<int>& withRows, AcArray<int>& withItem) {
+  if (billCollected_) {
+    withRows.append(billWithRows_);
+    withItem.append(billWithItem_);
+    return;
+  }
+  billCollected_ = true;
   auto rows = CAccessProject_ComponentQDDETable().GetDataSetQdde();
   if (!rows) return;
   SortBy(*rows, L"comid");
@@ -54,6 +84,8 @@ void CCheckDataLogic::CollectBillComponents(AcArray<int>& withRows, AcArray<int>
     const bool held = linear_ ? withItem.contains(comId) : (!withItem.isEmpty() && withItem.last() == comId);
     if ((length == 4 || length == 8) && !held) withItem.append(comId);
   }
+  billWithRows_ = withRows;
+  billWithItem_ = withItem;
 }
 
 void CCheckDataLogic::CheckNoBillOrQuota(CheckFindingList& out) {
@@ -70,9 +102,8 @@ void CCheckDataLogic::CheckNoBillOrQuota(CheckFindingList& out) {
 }
 
 void CCheckDataLogic::CheckBarValue(int type, const wchar_t* field, const wchar_t* message, CheckFindingList& out) {
-  auto rows = CAccessProject_GraphicsResultV2Table().GetDataSet();
+  NDataModelDataSet* rows = GraphicRows(L"comid");
   if (!rows) return;
-  SortBy(*rows, L"comid");
   std::vector<Remembered> found;
   for (int r = 1; r <= rows->GetRowCount(); ++r) {
     const int comId = rows->GetAsInteger(L"comid", r);
@@ -98,9 +129,8 @@ void CCheckDataLogic::CheckBarCount(CheckFindingList& out) {
 }
 
 void CCheckDataLogic::CheckResultQuantity(CheckFindingList& out) {
-  auto rows = CAccessProject_GraphicsResultV2Table().GetDataSet();
+  NDataModelDataSet* rows = GraphicRows(L"cadhandle");
   if (!rows) return;
-  SortBy(*rows, L"cadhandle");
   struct Group {
     int comId;
     CString handle;
@@ -132,9 +162,8 @@ void CCheckDataLogic::CheckResultZero(int type, const wchar_t* itemName, const w
   AcArray<int> withRows, withItem;
   CollectBillComponents(withRows, withItem);
   const modelcheck::IntMembership hasItem(withItem, linear_);
-  auto rows = CAccessProject_ResultTable().GetDataSet();
+  NDataModelDataSet* rows = ResultRows();
   if (!rows) return;
-  SortBy(*rows, L"comid");
   std::vector<Remembered> found;
   std::unordered_set<int> kept;
   for (int r = 1; r <= rows->GetRowCount(); ++r) {
@@ -168,9 +197,8 @@ void CCheckDataLogic::CheckResultUnit(CheckFindingList& out) {
   CStringArray units;
   cloudcheck::ParseTextList(value, units);
   std::unordered_set<CString> supported(units.begin(), units.end());
-  auto rows = CAccessProject_ResultTable().GetDataSet();
+  NDataModelDataSet* rows = ResultRows();
   if (!rows) return;
-  SortBy(*rows, L"comid");
   for (int r = 1; r <= rows->GetRowCount(); ++r) {
     const int comId = rows->GetAsInteger(L"comid", r);
     const AcDbHandle handle = QzFun::cad::Str2Handle(rows->GetAsString(L"cadhandle", r));

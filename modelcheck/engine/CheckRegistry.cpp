@@ -13,6 +13,7 @@
 #include "suite/qzarxcore/CGUtilDb.h"
 #include "suite/qzprojdb/CAccessProject_ComponentsTable.h"
 #include "suite/qzprojdb/CAccessProject_FloorTable.h"
+#include "suite/qzprojdb/CSLComponentManager.h"
 #include "suite/qzshared/paths/qzmfc_files.h"
 #include "suite/qzshared/text/qzcommon_text.h"
 
@@ -134,6 +135,7 @@ bool CCheckRegistry::StopRequested() const { return progress_ && progress_->IsSt
 void CCheckRegistry::MakeCopies() {
   copied_.clear();
   const CString projectDir = CConnectManager::Instance()->GetFileDir(0);
+  if (projectDir.IsEmpty()) return;  // no project open: no folder to copy into
   const CString folder = CopyFolder();
   CreateDirectoryW(folder, nullptr);  // an existing folder is fine
   for (int i = 0; i < floorDrawings_.GetSize(); ++i) {
@@ -232,6 +234,9 @@ void CCheckRegistry::Run(ICloudCheckProgress* progress, CCheckResultMap& results
     CCheckRegistry& registry;
     ~EndGuard() { registry.EndOfRun(); }
   } guard{*this};
+  // The rules ask the component manager about many components: one read of
+  // its tables serves the run.
+  CSLComponentManager::CReadSnapshot snapshot;
 
   if (Registrar())
     Registrar()();

@@ -7,6 +7,7 @@
 #include "samples/generator/model_check_tables_builder.h"
 #include "samples/generator/tsv_table.h"
 #include "suite/qzprojdb/CAccessProject_ComParmsSet_ComIdTable.h"
+#include "suite/qzprojdb/CAccessProject_ComponentExtraTables.h"
 #include "suite/qzprojdb/CAccessProject_ComponentsTable.h"
 #include "suite/qzprojdb/CAccessProject_EditOtherItemTable.h"
 #include "suite/qzprojdb/CAccessProject_FloorTable.h"
@@ -197,6 +198,84 @@ bool BuildBillResults(const BuildOptions& o, CString& error) {
 }
 // ==== end of the project's bill results and characteristics ====
 
+// ==== copy to floors ====
+// component_data.tsv: bill/quota rows, section-graph parameters, remarks and
+// own rebar graphics of components.
+bool BuildComponentData(const BuildOptions& o, CString& error) {
+  using Q = CProject_ComponentQDDETable::CFieldInfo;
+  using V = CProject_VectorParmsTable::CFieldInfo;
+  TsvTable t;
+  if (!Read(o, "component_data.tsv", true, t, error)) return false;
+  const int cComId = t.Column(L"comid"), cKind = t.Column(L"kind"), cKey = t.Column(L"key"),
+            cValue = t.Column(L"value"), cUnit = t.Column(L"unit"), cExp = t.Column(L"exp");
+  if (cComId < 0 || cKind < 0 || cKey < 0 || cValue < 0 || cUnit < 0 || cExp < 0)
+    return Refuse(error, L"component_data.tsv: needs the columns comid, kind, key, value, unit and exp");
+  CAccessProject_ComponentQDDETable qddeAccess;
+  CAccessProject_VectorParmsTable vectorAccess;
+  auto qdde = qddeAccess.GetEmptyDataSet();
+  auto vectors = vectorAccess.GetEmptyDataSet();
+  int qddeId = 5000, vectorId = 5000;  // row ids of this area's range
+  std::map<int, int> bills, quotas;
+  std::map<int, CString> lastBill;
+  CAccessProject_ComponentsTable coms;
+  for (const auto& cells : t.rows) {
+    auto cell = [&](int c) { return cells[static_cast<std::size_t>(c)]; };
+    const int comId = _wtoi(cell(cComId));
+    CComponentRecord record;
+    if (!coms.GetComponentRecord(comId, record)) {
+      error.Format(L"component_data.tsv: no component %d", comId);
+      return false;
+    }
+    const CString kind = cell(cKind);
+    if (kind == L"清单" || kind == L"定额") {
+      const int r = qdde->InsertRow(0);
+      qdde->SetAsInteger(Q::id, r, ++qddeId);
+      qdde->SetAsInteger(Q::comid, r, comId);
+      qdde->SetAsInteger(Q::qddetype, r, kind == L"清单" ? 0 : 1);
+      qdde->SetAsString(Q::code, r, cell(cKey));
+      qdde->SetAsString(Q::name, r, cell(cValue));
+      qdde->SetAsString(Q::unit, r, cell(cUnit));
+      qdde->SetAsString(Q::exp, r, cell(cExp));
+      qdde->SetAsInteger(Q::SortID, r, qddeId);
+      // The item tree: each bill item a level of its own, a quota under the last bill item.
+      CString tree;
+      if (kind == L"清单") {
+        tree.Format(L"%04d", ++bills[comId]);
+        lastBill[comId] = tree;
+        quotas[comId] = 0;
+      } else {
+        tree.Format(L"%s%04d", lastBill[comId].IsEmpty() ? L"0001" : lastBill[comId].GetString(), ++quotas[comId]);
+      }
+      qdde->SetAsString(Q::sortqdid, r, tree);
+    } else if (kind == L"截面") {
+      const int r = vectors->InsertRow(0);
+      vectors->SetAsInteger(V::id, r, ++vectorId);
+      vectors->SetAsInteger(V::comid, r, comId);
+      vectors->SetAsString(V::parmname, r, cell(cKey));
+      vectors->SetAsString(V::parmvalue, r, cell(cValue));
+      vectors->SetAsInteger(V::SortID, r, vectorId);
+    } else if (kind == L"备注") {
+      if (!coms.SetComponentBz(comId, cell(cValue))) {
+        error = coms.GetLastError();
+        return false;
+      }
+    } else if (kind == L"钢筋") {
+      const std::string bytes = cell(cValue).ToUtf8();
+      CAccessProject_OwnGangjinVectorTable rebar;
+      if (!rebar.SetOwnGangJinVector(comId, reinterpret_cast<const BYTE*>(bytes.data()),
+                                     static_cast<int>(bytes.size()))) {
+        error = rebar.GetLastError();
+        return false;
+      }
+    } else {
+      error.Format(L"component_data.tsv: unknown kind %s", kind.GetString());
+      return false;
+    }
+  }
+  return Save(qddeAccess, *qdde, error) && Save(vectorAccess, *vectors, error);
+}
+// ==== end of copy to floors ====
+
 }  // namespace
 
 bool FillSampleProject(const BuildOptions& options, CString& error) {
@@ -204,7 +283,8 @@ bool FillSampleProject(const BuildOptions& options, CString& error) {
   return BuildFloors(options, error) && BuildComponents(options, idsByName, error) &&
          BuildComponentParams(options, idsByName, error) && BuildOtherItems(options, error) &&
          BuildProjectInfo(options, error) && BuildResults(options, error) && BuildBillResults(options, error) &&
-         BuildModelCheckTables(options, idsByName, error);
+         BuildModelCheckTables(options, idsByName, error) &&
+         BuildComponentData(options, error);
 }
 
 }  // namespace qzsample

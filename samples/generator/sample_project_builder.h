@@ -1,6 +1,7 @@
 // Fills the open project from the readable sources of the sample project
 // (floors.tsv, components.tsv, component_params.tsv, other_items.tsv,
-// project.tsv, results.tsv), through the suite's table accessors.
+// project.tsv, results.tsv, component_data.tsv), through the suite's table
+// accessors.
 #pragma once
 #include <string>
 #include <utility>

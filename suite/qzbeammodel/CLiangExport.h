@@ -4,6 +4,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/acad/ge/vector3d.h"
 #include "suite/qzlogic/SLPubFun.h"
 
 class CLiangExport {
@@ -19,6 +20,13 @@ class CLiangExport {
 // sumps) are no entity classes of this drawing model and give none.
 class CBanExport {
  public:
+  // A slab's plane: 1 with its upward normal and its kind number, 0 for a
+  // flat slab (水平板) and 1 for a sloped one (斜板). The slope is the
+  // component's parameter "pdjd", the angle to the horizontal in degrees
+  // (none, or 0: flat), rising toward "pdfx", a plan direction in degrees
+  // from the x axis (none: 0). 0 for an id that is no slab, or a slope that
+  // is no number or not below 90 degrees.
+  static int GetBanInfo(const AcDbObjectId& slab, AcGeVector3d& normal, int& kind);
   static void GetBanRepeated(std::vector<SLPubFun::ErrorInfo>& found);
   static void GetQBanRepeated(std::vector<SLPubFun::ErrorInfo>&) {}
   static void GetGBanRepeated(std::vector<SLPubFun::ErrorInfo>&) {}

@@ -50,3 +50,48 @@ int CGeArea::GetPoly(AcDbPolyline& outline) const {
   outline.setClosed(true);
   return 1;
 }
+
+namespace {
+
+void Bounds(const CArray<CGeBorder>& borders, double& x0, double& y0, double& x1, double& y1) {
+  x0 = y0 = 1e300;
+  x1 = y1 = -1e300;
+  for (const CGeBorder& b : borders)
+    for (double f : {0.0, 0.25, 0.5, 0.75}) {
+      const AcGePoint3d p = b.GetPointAt(f);
+      x0 = std::min(x0, p.x);
+      y0 = std::min(y0, p.y);
+      x1 = std::max(x1, p.x);
+      y1 = std::max(y1, p.y);
+    }
+}
+
+// Every sample point of a lies within tol of b's outline.
+bool NearAll(const CArray<CGeBorder>& a, const CArray<CGeBorder>& b, double tol) {
+  for (const CGeBorder& s : a)
+    for (double f : {0.0, 0.25, 0.5, 0.75}) {
+      const AcGePoint3d p = s.GetPointAt(f);
+      bool near = false;
+      for (const CGeBorder& t : b)
+        if (t.GetClosestDist(p) <= tol) {
+          near = true;
+          break;
+        }
+      if (!near) return false;
+    }
+  return true;
+}
+
+}  // namespace
+
+bool CGeArea::IsSame(const CGeArea& other, double tol) const {
+  if (!HasBorders() || !other.HasBorders()) return false;
+  double ax0, ay0, ax1, ay1, bx0, by0, bx1, by1;
+  Bounds(borders_, ax0, ay0, ax1, ay1);
+  Bounds(other.borders_, bx0, by0, bx1, by1);
+  // Regions the same within tol have boxes the same within tol.
+  if (std::fabs(ax0 - bx0) > tol || std::fabs(ay0 - by0) > tol || std::fabs(ax1 - bx1) > tol ||
+      std::fabs(ay1 - by1) > tol)
+    return false;
+  return NearAll(borders_, other.borders_, tol) && NearAll(other.borders_, borders_, tol);
+}

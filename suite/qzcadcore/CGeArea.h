@@ -28,6 +28,11 @@ class CGeArea {
   // Turns the outline counter-clockwise when it runs the other way.
   void MakeCounterClockwise();
 
+  // The same region within tol: every point of either outline (its ends,
+  // quarter and mid points of each segment) lies within tol of the other
+  // outline. False when either has no borders.
+  bool IsSame(const CGeArea& other, double tol) const;
+
   // The outline as a closed polyline at the first segment's elevation:
   // 1 when filled, 0 (and an empty polyline) for a region without borders.
   int GetPoly(AcDbPolyline& outline) const;

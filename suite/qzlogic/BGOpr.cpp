@@ -36,19 +36,33 @@ int CEntBG::GetBG(double& value, int mode, int) const {
   return 0;
 }
 
+int BGOpr::GetEntityBG(const AcDbObjectId& id, double& bottom, double& top, int& comId) {
+  TQzAcDbOpenAcTion<CQzAcEntity> ent(id);
+  if (!ent) return 0;
+  bottom = ent->GetDiBG();
+  top = ent->GetDingBG();
+  comId = ent->GetComId();
+  return 1;
+}
+
+int BGOpr::GetComBG(int comId, ComBG& bg) {
+  bg = ComBG();
+  if (comId <= 0) return 1;
+  const int b = ParamNumber(comId, CComParmsSet_ParmName::DiBG, bg.bottom);
+  const int t = ParamNumber(comId, CComParmsSet_ParmName::DingBG, bg.top);
+  if (b < 0 || t < 0) return 0;
+  bg.hasBottom = b > 0;
+  bg.hasTop = t > 0;
+  return 1;
+}
+
 int BGOpr::GetBottomTop(const AcDbObjectId& id, double& bottom, double& top) {
   int comId = -1;
-  {
-    TQzAcDbOpenAcTion<CQzAcEntity> ent(id);
-    if (!ent) return 0;
-    bottom = ent->GetDiBG();
-    top = ent->GetDingBG();
-    comId = ent->GetComId();
-  }
-  if (comId > 0) {
-    if (ParamNumber(comId, CComParmsSet_ParmName::DiBG, bottom) < 0) return 0;
-    if (ParamNumber(comId, CComParmsSet_ParmName::DingBG, top) < 0) return 0;
-  }
+  if (!GetEntityBG(id, bottom, top, comId)) return 0;
+  ComBG params;
+  if (!GetComBG(comId, params)) return 0;
+  if (params.hasBottom) bottom = params.bottom;
+  if (params.hasTop) top = params.top;
   return 1;
 }
 

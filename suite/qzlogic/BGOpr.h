@@ -34,6 +34,16 @@ class BGOpr {
   static int GetDiBG(const AcDbObjectId& id, double& value, int refMode);
   // Both at once: 1 when read.
   static int GetBottomTop(const AcDbObjectId& id, double& bottom, double& top);
+
+  // A component's elevation parameters "dbg" / "ddbg": which it has and
+  // their values. 0 when one of them is not a number.
+  struct ComBG {
+    bool hasBottom = false, hasTop = false;
+    double bottom = 0.0, top = 0.0;
+  };
+  static int GetComBG(int comId, ComBG& bg);
+  // The entity's own elevations and component id: 1 when it is a component entity.
+  static int GetEntityBG(const AcDbObjectId& id, double& bottom, double& top, int& comId);
 };
 
 // The elevations along a line component, at its start and end.

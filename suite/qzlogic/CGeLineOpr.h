@@ -1,6 +1,10 @@
 // Centre lines and outlines of drawing entities as segments.
 #pragma once
+#include <memory>
+#include <vector>
+
 #include "platform/acad/db/object_id.h"
+#include "platform/acad/db/polyline.h"
 #include "platform/collections/afxtempl.h"
 #include "suite/qzcadcore/CGeBorder.h"
 
@@ -30,4 +34,12 @@ class CGeLineOpr {
   // Two height ranges [b1, t1] and [b2, t2] share more than tol; mode 0
   // (the only one) compares the ranges as given.
   static bool IsRangeInsect(double b1, double t1, double b2, double t2, int mode, double tol);
+
+  // The plan region of the closed outline from less the one of cut
+  // (CGeLineOpr_Subtract.cpp): 1 and what is left as closed polylines (none
+  // when cut covers it), each without collinear vertices; pieces thinner
+  // than tol (twice the area over the perimeter) are slivers and dropped.
+  // 0 when either outline is no region or a piece would have a hole.
+  static int Subtract(const CArray<CGeBorder>& from, const CArray<CGeBorder>& cut, double tol,
+                      std::vector<std::unique_ptr<AcDbPolyline>>& pieces);
 };

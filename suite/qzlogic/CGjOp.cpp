@@ -12,9 +12,15 @@ CGjOp::CGjOp(int kind, const wchar_t* name, const AcRxClass* cls, bool exactClas
     : kind_(kind), name_(name), cls_(cls), exact_(exactClass), types_(std::move(types)) {}
 
 bool CGjOp::Accepts(const CQzAcEntity& entity) const {
-  if (exact_ ? entity.isA() != cls_ : !entity.isKindOf(cls_)) return false;
+  return AcceptsClass(entity.isA()) && AcceptsType(entity.GetComType());
+}
+
+bool CGjOp::AcceptsClass(const AcRxClass* cls) const {
+  return exact_ ? cls == cls_ : cls != nullptr && cls->isDerivedFrom(cls_);
+}
+
+bool CGjOp::AcceptsType(int t) const {
   if (types_.empty()) return true;
-  const int t = entity.GetComType();
   for (const auto& [lo, hi] : types_)
     if (t >= lo && t <= hi) return true;
   return false;

@@ -24,6 +24,9 @@ class CGjOp {
   CString GetName() const { return name_; }
   // The entity is of this operator's class and component types.
   bool Accepts(const CQzAcEntity& entity) const;
+  // Its two halves: an entity of class cls (isA), of component type t.
+  bool AcceptsClass(const AcRxClass* cls) const;
+  bool AcceptsType(int t) const;
   // The operator takes the entity (it opens and Accepts it).
   virtual bool ValideOperate(const AcDbObjectId& id) const;
   // The same for an entity already open: a component entity it Accepts.

@@ -1,11 +1,10 @@
 #include "suite/qzlogic/QzStackedRepeat.h"
 
-#include <set>
-
 #include "suite/qzlogic/BGOpr.h"
 #include "suite/qzarxcore/CQzAcDbOpenAction.h"
 #include "suite/qzentities/Qzentities.h"
 #include "suite/qzlogic/CGeLineOpr.h"
+#include "suite/qzlogic/QzHandledIds.h"
 
 namespace {
 
@@ -42,10 +41,10 @@ void QzFindStackedRepeatsIn(const AcArray<AcDbObjectId>& ids, std::vector<SLPubF
   if (ids.length() < 2) return;
   CIdMap map;
   SLPubFun::GetObjIn(ids, map, -5);
-  std::set<AcDbObjectId> handled;
+  QzHandledIds handled(map);
   for (int i = 0; i < map.GetSize(); ++i) {
     const AcDbObjectId key = map.GetKeyAt(i);
-    handled.insert(key);
+    handled.Mark(key);
     const IdArrayPtr& partners = map.GetValueAt(i);
     if (!partners || partners->length() == 0) continue;
     double kb = 0, kt = 0;
@@ -53,7 +52,7 @@ void QzFindStackedRepeatsIn(const AcArray<AcDbObjectId>& ids, std::vector<SLPubF
     CArray<CGeBorder> kl;
     const bool keyLine = CentreOf(key, kl);
     for (const AcDbObjectId& p : *partners) {
-      if (handled.count(p)) continue;
+      if (handled.Has(p)) continue;
       double pb = 0, pt = 0;
       if (!BGOpr::GetBottomTop(p, pb, pt) || !CGeLineOpr::IsRangeInsect(kb, kt, pb, pt, 0, 10)) continue;
       CArray<CGeBorder> pl;

@@ -8,9 +8,10 @@
 //   t < 0: their outlines, each shrunk by |t|/2, still meet (they overlap
 //          by more than |t|; touching does not count).
 // Outlines are the components' GetBound (arcs as chords of at most 2
-// degrees), other entities' extents boxes. Candidates come from a
-// Boost.Geometry R-tree over the second list's boxes, so a query costs
-// about n log n, not n squared.
+// degrees), other entities' extents boxes. Candidates come from a grid of
+// the second list's boxes (qzplan::PlanBoxIndex), so a query costs about
+// n, not n squared. While a QzModelSnapshotScope lives, the queries by
+// kind, class and type answer from its one walk of the drawing.
 #pragma once
 #include <memory>
 #include <vector>
@@ -44,6 +45,8 @@ class SLPubFun {
   static void GetAllCustomEnt(AcDbDatabase* db, AcArray<AcDbObjectId>& ids);
   // The entities of one operator kind (several kinds: in drawing order).
   static void GetObjsOfKey(int kind, AcArray<AcDbObjectId>& ids);
+  // The same, with each entity's own component type (GetComTypeFromObjId).
+  static void GetObjsOfKey(int kind, AcArray<AcDbObjectId>& ids, std::vector<int>& comTypes);
   static void GetObjsOfKey(AcDbDatabase* db, const std::vector<int>& kinds, AcArray<AcDbObjectId>& ids);
   // Appends the live entities that are a kind of cls; the number appended.
   static int GetObjsOfKey(AcDbDatabase* db, const AcRxClass* cls, AcArray<AcDbObjectId>& ids);
@@ -73,6 +76,17 @@ class SLPubFun {
   static int GetObjIn(const AcArray<AcDbObjectId>& a, const AcArray<AcDbObjectId>& b, CIdMap& map, double tolerance);
   // The one-list form: each entity's partners among the others.
   static int GetObjIn(const AcArray<AcDbObjectId>& ids, CIdMap& map, double tolerance);
+  // Locked components (CQzAcEntity::IsGjLocked): true for a locked one.
+  static bool IsGJLocked(const AcDbObjectId& id);
+  // Locks (1) or unlocks (0) the component entities; the number changed.
+  static int SetGJLocked(const AcArray<AcDbObjectId>& ids, int locked);
+  // The ids grouped by the first of ops that takes each (an id no operator
+  // takes is left out): one key per operator with ids, in the order the
+  // operators first take one, each group in ids' order. initialSize is a
+  // hint for the map.
+  static int SortByGjOp(const std::vector<CGjOp*>& ops, const AcArray<AcDbObjectId>& ids,
+                        CMapA2BArray<CGjOp*, IdArrayPtr>& map, int initialSize);
+
   // The candidates whose outline lies within tolerance of the point.
   static int GetObjInByPoint(const AcGePoint3d& point, double tolerance, const AcArray<AcDbObjectId>& candidates,
                              AcArray<AcDbObjectId>& found);

@@ -10,4 +10,12 @@ class CAccessProject_ComponentQDDETable : public CAccessProject_TableBase {
   // Every component's rows, by component, SortID and id; null when no
   // project is open.
   std::unique_ptr<CSQLDataSet> GetDataSetQdde();
+
+  // One component's rows in their order; owned by the caller, empty for a
+  // component without rows, null without a project
+  // (CAccessProject_ComponentExtraTables.cpp).
+  std::unique_ptr<CSQLDataSet> GetQDDEDataSet(int comId);
+  // The component's rows become copies of the set's rows (their comid and
+  // id are not used), in one transaction: TRUE when saved.
+  BOOL SetComID_NewQDDEDataSet(int comId, const NDataModelDataSet& rows);
 };

@@ -33,6 +33,11 @@ class CAccessProject_ComponentsTable : public CAccessProject_TableBase {
   // The remark of a component; empty for an unknown one.
   CString GetComponentBz(int comId);
   BOOL SetComponentBz(int comId, const CString& bz);
-  // Removes a component row with its parameter rows.
+  // Removes a component row with its parameter rows, bill/quota rows,
+  // section-graph parameters and own rebar graphic.
   BOOL DeleteComponent(int comId);
+  // The component's bill/quota rows and section-graph parameters
+  // (CAccessProject_ComponentExtraTables.h); owned by the caller.
+  std::unique_ptr<CSQLDataSet> GetQDDEDataSet(int comId);
+  std::unique_ptr<CSQLDataSet> GetVectorParmDataSet(int comId);
 };

@@ -1,6 +1,8 @@
 // Component look-up and creation by name, for the tools that copy components.
 #include "suite/qzprojdb/CAccessProject_ComponentsTable.h"
 
+#include "suite/qzprojdb/CAccessProject_ComponentExtraTables.h"
+
 using qzsuite::projdb::SqlParam;
 
 BOOL CAccessProject_ComponentsTable::FindComponent_ComName(const CString& name, int comType, int& comId,
@@ -46,6 +48,14 @@ BOOL CAccessProject_ComponentsTable::SetComponentBz(int comId, const CString& bz
 
 BOOL CAccessProject_ComponentsTable::DeleteComponent(int comId) {
   const SqlParam id(static_cast<long long>(comId));
-  const bool parms = Execute(L"DELETE FROM \"ComParmsSet_ComId\" WHERE \"comid\" = ?1", {id});
+  const bool parms = Execute(L"DELETE FROM \"ComParmsSet_ComId\" WHERE \"comid\" = ?1", {id}) && DeleteComponentExtras(comId);
   return parms && Execute(L"DELETE FROM \"Components\" WHERE \"id\" = ?1", {id}) ? TRUE : FALSE;
+}
+
+std::unique_ptr<CSQLDataSet> CAccessProject_ComponentsTable::GetQDDEDataSet(int comId) {
+  return CAccessProject_ComponentQDDETable().GetQDDEDataSet(comId);
+}
+
+std::unique_ptr<CSQLDataSet> CAccessProject_ComponentsTable::GetVectorParmDataSet(int comId) {
+  return CAccessProject_VectorParmsTable().GetVectorParmDataSet(comId);
 }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "suite/qzprojdb/CAccessProject_ComParmsSet_ComIdTable.h"
+#include "suite/qzprojdb/CAccessProject_ComponentExtraTables.h"
 #include "suite/qzprojdb/CAccessProject_ComponentsTable.h"
 #include "suite/qzprojdb/CSLComponentManager.h"
 
@@ -42,10 +43,47 @@ std::unique_ptr<CQZ_StorageDataSet> ToStorage(const NDataModelDataSet& from) {
   return to;
 }
 
-std::unique_ptr<CQZ_StorageDataSet> EmptyWithComId() {
+// Set 5: the own rebar graphics as (comid, data), the bytes as hexadecimal text.
+std::unique_ptr<CQZ_StorageDataSet> EmptyRebarSet() {
   auto set = std::make_unique<CQZ_StorageDataSet>();
   set->AddField(L"comid", ftInteger);
+  set->AddField(L"data", ftString);
   return set;
+}
+
+CString ToHex(const BYTE* data, int size) {
+  static const wchar_t* digits = L"0123456789ABCDEF";
+  std::wstring text;
+  for (int i = 0; i < size; ++i) {
+    text += digits[data[i] >> 4];
+    text += digits[data[i] & 15];
+  }
+  return CString(text.c_str());
+}
+
+bool FromHex(const CString& text, std::vector<BYTE>& bytes) {
+  bytes.clear();
+  if (text.GetLength() % 2) return false;
+  auto value = [](wchar_t c) { return c >= L'0' && c <= L'9' ? c - L'0' : (c >= L'A' && c <= L'F' ? c - L'A' + 10 : -1); };
+  for (int i = 0; i < text.GetLength(); i += 2) {
+    const int hi = value(text[i]), lo = value(text[i + 1]);
+    if (hi < 0 || lo < 0) return false;
+    bytes.push_back(static_cast<BYTE>(hi * 16 + lo));
+  }
+  return true;
+}
+
+// The rows of a per-component set that belong to one component, as a set of their own.
+std::unique_ptr<NDataModelDataSet> RowsOf(const NDataModelDataSet& from, const std::unique_ptr<CSQLDataSet>& shape,
+                                         int comId) {
+  auto rows = shape->CloneStructure(false);
+  for (int r = 1; r <= from.GetRowCount(); ++r) {
+    if (from.GetAsInteger(L"comid", r) != comId) continue;
+    const int nr = rows->InsertRow(0);
+    for (int f = 0; f < from.GetFieldCount(); ++f)
+      if (rows->FindField(from.GetFieldName(f)) >= 0) rows->SetAsString(from.GetFieldName(f), nr, from.GetAsString(f, r));
+  }
+  return rows;
 }
 
 }  // namespace
@@ -56,9 +94,21 @@ int CComponentsContainer::GetComponentInfoDataSetArr(const CUIntArray& comIds, C
   s1 = s2 = s3 = s4 = s5 = nullptr;
   CAccessProject_ComponentsTable coms;
   CAccessProject_ComParmsSet_ComIdTable parms;
+  CAccessProject_ComponentQDDETable qddeAccess;
+  CAccessProject_VectorParmsTable vectorAccess;
+  CAccessProject_OwnGangjinVectorTable rebarAccess;
   auto comRows = coms.GetEmptyDataSet();
   auto parmRows = parms.GetEmptyDataSet();
-  if (!comRows || !parmRows) return 0;
+  auto qddeRows = qddeAccess.GetEmptyDataSet();
+  auto vectorRows = vectorAccess.GetEmptyDataSet();
+  auto rebarRows = EmptyRebarSet();
+  if (!comRows || !parmRows || !qddeRows || !vectorRows) return 0;
+  auto append = [](NDataModelDataSet& to, const NDataModelDataSet& from) {
+    for (int r = 1; r <= from.GetRowCount(); ++r) {
+      const int nr = to.InsertRow(0);
+      for (int f = 0; f < from.GetFieldCount(); ++f) to.SetAsString(from.GetFieldName(f), nr, from.GetAsString(f, r));
+    }
+  };
   for (int i = 0; i < comIds.GetSize(); ++i) {
     const int id = static_cast<int>(comIds[i]);
     CComponentRecord rec;
@@ -71,20 +121,30 @@ int CComponentsContainer::GetComponentInfoDataSetArr(const CUIntArray& comIds, C
     comRows->SetAsInteger(CF::showid, r, rec.showId);
     comRows->SetAsString(CF::bz, r, rec.bz);
     auto own = parms.GetComParmDataSet(id);
-    if (!own) return 0;
-    for (int pr = 1; pr <= own->GetRowCount(); ++pr) {
-      const int nr = parmRows->InsertRow(0);
-      for (int f = 0; f < own->GetFieldCount(); ++f)
-        parmRows->SetAsString(own->GetFieldName(f), nr, own->GetAsString(f, pr));
+    auto qdde = qddeAccess.GetQDDEDataSet(id);
+    auto vectors = vectorAccess.GetVectorParmDataSet(id);
+    if (!own || !qdde || !vectors) return 0;
+    append(*parmRows, *own);
+    append(*qddeRows, *qdde);
+    append(*vectorRows, *vectors);
+    BYTE* buffer = nullptr;
+    int size = 0;
+    if (rebarAccess.GetOwnGangjinVector(id, buffer, size)) {
+      const int nr = rebarRows->InsertRow(0);
+      rebarRows->SetAsInteger(L"comid", nr, id);
+      rebarRows->SetAsString(L"data", nr, ToHex(buffer, size));
     }
+    delete[] buffer;
   }
   auto a = ToStorage(*comRows);
   auto b = ToStorage(*parmRows);
+  auto c = ToStorage(*qddeRows);
+  auto d = ToStorage(*vectorRows);
   s1 = a.release();
   s2 = b.release();
-  s3 = EmptyWithComId().release();
-  s4 = EmptyWithComId().release();
-  s5 = EmptyWithComId().release();
+  s3 = c.release();
+  s4 = d.release();
+  s5 = rebarRows.release();
   return 1;
 }
 
@@ -133,6 +193,27 @@ int CComponentsContainer::ReplaceComParms(int dstComId, const NDataModelDataSet&
   return parms.SaveDataSet(*rows) ? 1 : 0;
 }
 
+int CComponentsContainer::AppendComponentExtras(int target, const NDataModelDataSet* s3, const NDataModelDataSet* s4,
+                                                const NDataModelDataSet* s5, int oldId) {
+  CAccessProject_ComponentQDDETable qddeAccess;
+  CAccessProject_VectorParmsTable vectorAccess;
+  // Sets written before the project kept these rows carry none: nothing to add.
+  if (s3 && s3->FindField(L"code") >= 0 &&
+      !qddeAccess.SetComID_NewQDDEDataSet(target, *RowsOf(*s3, qddeAccess.GetEmptyDataSet(), oldId)))
+    return 0;
+  if (s4 && s4->FindField(L"parmname") >= 0 &&
+      !vectorAccess.SetVectorParmDataSet(target, *RowsOf(*s4, vectorAccess.GetEmptyDataSet(), oldId)))
+    return 0;
+  for (int r = 1; s5 && s5->FindField(L"data") >= 0 && r <= s5->GetRowCount(); ++r) {
+    if (s5->GetAsInteger(L"comid", r) != oldId) continue;
+    std::vector<BYTE> bytes;
+    if (!FromHex(s5->GetAsString(L"data", r), bytes) ||
+        !CAccessProject_OwnGangjinVectorTable().SetOwnGangJinVector(target, bytes.data(), static_cast<int>(bytes.size())))
+      return 0;
+  }
+  return 1;
+}
+
 int CComponentsContainer::AppendComponentInfoDataSetArr(const NDataModelDataSet* s1, const NDataModelDataSet* s2,
                                                         const NDataModelDataSet* s3, const NDataModelDataSet* s4,
                                                         const NDataModelDataSet* s5, CUIntArray& oldIds,
@@ -174,6 +255,7 @@ int CComponentsContainer::AppendComponentInfoDataSetArr(const NDataModelDataSet*
     if (fill) {
       if (!ReplaceComParms(target, *s2, oldId)) return fail();
       coms.SetComponentBz(target, s1->GetAsString(CF::bz, r));
+      if (!AppendComponentExtras(target, s3, s4, s5, oldId)) return fail();
     }
     oldIds.Add(static_cast<UINT>(oldId));
     newIds.Add(static_cast<UINT>(target));

@@ -30,9 +30,11 @@ class CComponentsContainer {
   // Whole component groups, as block components carry them. The five sets,
   // in order: 1 the component rows (id, floorid, comtype, comname, showid,
   // bz); 2 their parameter rows (the fields of ComParmsSet_ComId, comid
-  // naming the component of set 1); 3 bill/quota rows, 4 section-graph
-  // parameters, 5 own rebar graphics (the project database keeps none of
-  // these yet, so they travel empty, with a comid field).
+  // naming the component of set 1); 3 their bill/quota rows (the fields of
+  // ComponentQDDE), 4 their section-graph parameters (VectorParms), 5 their
+  // own rebar graphics (comid, data: the bytes as hexadecimal text). Sets
+  // 3 to 5 of blocks made before the project kept these rows hold only a
+  // comid field and add nothing.
   // 1 and five new sets (the caller owns them) for the components; 0 (all
   // null) when no project is open or a component is unknown.
   static int GetComponentInfoDataSetArr(const CUIntArray& comIds, CQZ_StorageDataSet*& s1, CQZ_StorageDataSet*& s2,
@@ -43,7 +45,8 @@ class CComponentsContainer {
   static int GetSameComNameAry_Kgj(const NDataModelDataSet* s1, CStringArray& names, int& onlyNew);
   // Adds the components of set 1 to the current floor. A name that the
   // floor has under the same type: mode 2 keeps that component as it is,
-  // mode 1 gives it the block's parameters and remark, mode 0 adds a new
+  // mode 1 gives it the block's parameters, remark, bill/quota rows,
+  // section-graph parameters and rebar graphic, mode 0 adds a new
   // component named with "_1" appended until free. Every other row becomes
   // a new component of its name. oldIds/newIds: parallel, every row of set 1.
   // 1 on success; 0 (nothing kept) on a failure.
@@ -51,6 +54,10 @@ class CComponentsContainer {
                                            const NDataModelDataSet* s3, const NDataModelDataSet* s4,
                                            const NDataModelDataSet* s5, CUIntArray& oldIds, CUIntArray& newIds,
                                            int mode);
+  // The rows of sets 3 to 5 whose comid is oldId go to the component target
+  // (replacing its bill/quota rows and section-graph parameters): 1 when saved.
+  static int AppendComponentExtras(int target, const NDataModelDataSet* s3, const NDataModelDataSet* s4,
+                                   const NDataModelDataSet* s5, int oldId);
   // Foundations (family 5) belong below the base floor only.
   static BOOL CheckComType_ShowUpFloor(int comType);
 

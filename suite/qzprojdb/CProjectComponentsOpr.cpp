@@ -1,6 +1,8 @@
 #include "suite/qzprojdb/CProjectComponentsOpr.h"
 
+#include "suite/qzprojdb/CAccessProject_ComponentsTable.h"
 #include "suite/qzprojdb/CAccessProject_TableBase.h"
+#include "suite/qzprojdb/detail/component_snapshot.h"
 #include "suite/qzprojdb/detail/project_schema.h"
 
 namespace {
@@ -16,6 +18,24 @@ class VectorParmsAccess : public CAccessProject_TableBase {
 }  // namespace
 
 int CProjectComponentsOpr::GetVectorParmDataSet(int comId, NDataModelDataSet*& set) {
+  if (const auto* snapshot = qzsuite::projdb::CurrentSnapshot(); snapshot && snapshot->vectors) {
+    set = qzsuite::projdb::SnapshotRows(*snapshot->vectors, snapshot->vectorRows, comId).release();
+    return 1;
+  }
   set = VectorParmsAccess().OfComponent(comId).release();
   return set ? 1 : 0;
+}
+
+BOOL CProjectComponentsOpr::CheckDxsfwCom(int floorId, int& comId) {
+  constexpr int kType = 1302;
+  CAccessProject_ComponentsTable coms;
+  CUIntArray ids;
+  CStringArray names;
+  if (coms.GetComsListData(floorId, kType, ids, names) && ids.GetSize() > 0) {
+    UINT lowest = ids[0];
+    for (int i = 1; i < ids.GetSize(); ++i) lowest = ids[i] < lowest ? ids[i] : lowest;
+    comId = static_cast<int>(lowest);
+    return TRUE;
+  }
+  return coms.InsertComponent(kType, floorId, L"地下室范围", comId);
 }

@@ -1,5 +1,7 @@
-// The components' section graphs (vectors).
+// Component questions of the open project that take several tables: the
+// components' section graphs (vectors) and the floor outline of a copy.
 #pragma once
+#include "platform/win/windef.h"
 #include "suite/qztables/NDataModelDataSet.h"
 
 class CProjectComponentsOpr {
@@ -9,4 +11,8 @@ class CProjectComponentsOpr {
   // set. 1 and the set (empty for a component without any), 0 and null
   // when no project is open.
   static int GetVectorParmDataSet(int comId, NDataModelDataSet*& set);
+  // The component of type 1302 (a floor's one basement-outline component)
+  // that a copy to the floor uses: the floor's first one, by id, made (named
+  // "地下室范围") when the floor has none. TRUE and its id.
+  static BOOL CheckDxsfwCom(int floorId, int& comId);
 };

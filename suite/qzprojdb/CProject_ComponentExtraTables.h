@@ -1,5 +1,6 @@
 // Field names of what a component carries beside its parameter rows: its
-// bill and quota rows and its section-graph (vector) parameters.
+// bill and quota rows, its section-graph (vector) parameters and its own
+// rebar graphic.
 #pragma once
 
 class CProject_ComponentQDDETable {
@@ -30,5 +31,13 @@ class CProject_VectorParmsTable {
     static constexpr const wchar_t* parmmode = L"parmmode";    // "Line"/"PLine": an edge of the section
     static constexpr const wchar_t* parmvalue = L"parmvalue";  // an edge: its property first ("1", "2" ...)
     static constexpr const wchar_t* SortID = L"SortID";
+  };
+};
+
+class CProject_OwnGangjinVectorTable {
+ public:
+  struct CFieldInfo {
+    static constexpr const wchar_t* comid = L"comid";  // the key: one graphic per component
+    static constexpr const wchar_t* data = L"data";    // the graphic's bytes
   };
 };

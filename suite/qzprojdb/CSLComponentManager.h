@@ -27,6 +27,31 @@ class CSLComponentManager {
   // empty set.
   int GetComParmDataSet(int comId, NDataModelDataSet*& set);
   std::unique_ptr<CSQLDataSet> GetComParmDataSet(int comId);
+  // The component's parameter rows become copies of the set's rows (the
+  // manager keeps its own copies): 1 when saved.
+  int SetComParmDataSet(int comId, const NDataModelDataSet& set);
+  // The same for the section-graph parameters.
+  int SetVectorParmDataSet(int comId, const NDataModelDataSet& set);
+
+  // A read of the components that asks about each of many (the model
+  // check): while one stands on the calling thread, GetComType, GetComName,
+  // GetFloorId, GetComParmDataSet and CProjectComponentsOpr::
+  // GetVectorParmDataSet answer from the component, parameter and section
+  // tables as they were when it was taken, without a query per call.
+  // Writes made meanwhile are not seen; take one only around reads.
+  // Snapshots nest; CSLComponentManager_Snapshot.cpp.
+  class CReadSnapshot {
+   public:
+    CReadSnapshot();
+    ~CReadSnapshot();
+    CReadSnapshot(const CReadSnapshot&) = delete;
+    CReadSnapshot& operator=(const CReadSnapshot&) = delete;
+    struct Data;
+
+   private:
+    std::unique_ptr<Data> data_;
+    const Data* previous_;
+  };
 
  private:
   CSLComponentManager() = default;

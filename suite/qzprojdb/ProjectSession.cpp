@@ -9,6 +9,7 @@
 #include "suite/qzprojdb/CAccessProject_FloorTable.h"
 #include "suite/qzprojdb/CAccessProject_ProjectInfoTable.h"
 #include "suite/qzprojdb/CSLComponentManager.h"
+#include "suite/qzprojdb/ComponentEntityUpdater.h"
 #include "suite/qzprojdb/ProjectInfoMacro.h"
 #include "suite/qzprojdb/detail/project_connection.h"
 #include "suite/qzprojdb/detail/project_schema.h"
@@ -130,6 +131,7 @@ bool OpenProject(const ProjectPaths& paths, CString& error) {
   projdb::ProjectConnection::Instance().Attach(std::move(db), NativeText(file.parent_path()), shown, damage);
   QzMfc::Fun::SetSuitePaths(paths.sysDataPath, paths.appPath);
   CSLComponentManager::Instance()->SetCurFloorID(InitialFloor());
+  InstallComponentEntityUpdater();
   return true;
 }
 

@@ -83,8 +83,12 @@ AcDbBlockTableRecordIterator::AcDbBlockTableRecordIterator(const AcDbObjectId& r
 
 const std::vector<AcDbObjectId>* AcDbBlockTableRecordIterator::list() const {
   const AcDbObject* obj = record_.stub() ? record_.stub()->object : nullptr;
-  const AcDbBlockTableRecord* r = AcDbBlockTableRecord::cast(obj);
-  return r ? &r->qzEntities() : nullptr;
+  if (obj != listOwner_) {
+    const AcDbBlockTableRecord* r = AcDbBlockTableRecord::cast(obj);
+    list_ = r ? &r->qzEntities() : nullptr;
+    listOwner_ = obj;
+  }
+  return obj ? list_ : nullptr;
 }
 
 void AcDbBlockTableRecordIterator::skip(bool forward, bool skipDeleted) {

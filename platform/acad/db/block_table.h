@@ -56,6 +56,10 @@ class AcDbBlockTableRecordIterator {
 
   AcDbObjectId record_;
   long index_ = 0;
+  // The record's entity list as last found, kept while the record's
+  // object is the same one (walks ask for it several times an entity).
+  mutable const AcDbObject* listOwner_ = nullptr;
+  mutable const std::vector<AcDbObjectId>* list_ = nullptr;
 };
 
 

@@ -6,6 +6,7 @@
 #include "suite/qztables/CSqliteDBStmt.h"
 #include "suite/qzprojdata/CProject_FloorTable.h"
 #include "suite/qzprojdb/CProject_ComParmsSet_ComIdTable.h"
+#include "suite/qzprojdb/CProject_ComponentExtraTables.h"
 #include "suite/qzprojdb/CProject_ComponentsTable.h"
 #include "suite/qzprojdb/CProject_EditOtherItemTable.h"
 #include "suite/qzprojdb/CProject_ProjectInfoTable.h"
@@ -173,12 +174,21 @@ const TableDef& QDXMAttTableDef() {
 }
 // ==== end of the project's bill results and characteristics ====
 
+// ==== the components' own rebar graphics (version 5) ====
+const TableDef& OwnGangjinVectorTableDef() {
+  using F = CProject_OwnGangjinVectorTable::CFieldInfo;
+  static const TableDef def{
+      L"OwnGangjinVector", F::comid, {{F::comid, ftInteger}, {F::data, ftBlob}}, {}, L"\"comid\""};
+  return def;
+}
+// ==== end of the components' own rebar graphics ====
+
 const std::vector<const TableDef*>& AllTableDefs() {
   static const std::vector<const TableDef*> all{&FloorTableDef(),         &ComponentsTableDef(),  &ComParmsTableDef(),
                                                 &EditOtherItemTableDef(), &ProjectInfoTableDef(), &ResultTableDef(),
                                                 &QDResultTableDef(),      &QDXMAttTableDef(),     &ComponentQDDETableDef(),
                                                 &VectorParmsTableDef(),   &FloorGJXXInfoTableDef(), &FloorDJXSTableDef(),
-                                                &GraphicsResultV2TableDef()};
+                                                &GraphicsResultV2TableDef(), &OwnGangjinVectorTableDef()};
   return all;
 }
 
@@ -211,6 +221,8 @@ const std::vector<std::function<bool(CSqliteDataBase&)>>& Migrations() {
       },
       // 3 -> 4: what the model check reads beside the component tables.
       [](CSqliteDataBase& db) { return MigrateToVersion4(db); },
+      // 4 -> 5: the components' own rebar graphics.
+      [](CSqliteDataBase& db) { return qztables::CreateTable(db, OwnGangjinVectorTableDef()); },
   };
   return steps;
 }

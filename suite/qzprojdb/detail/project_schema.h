@@ -13,7 +13,7 @@ namespace qzsuite::projdb {
 
 // Version stored in PRAGMA user_version. Raise it with every change of the
 // tables below and add the step from the previous version to the migrations.
-inline constexpr int kSchemaVersion = 4;
+inline constexpr int kSchemaVersion = 5;
 
 using ColumnDef = qztables::ColumnDef;
 using TableDef = qztables::TableDef;
@@ -40,6 +40,8 @@ bool MigrateToVersion4(CSqliteDataBase& db);
 // of EditOtherItem, with its own key and the time of the removal. Made when
 // first needed; not part of the required tables.
 const TableDef& RemovedOtherItemTableDef();
+// Version 5: the components' own rebar graphics.
+const TableDef& OwnGangjinVectorTableDef();
 // Version 3: the project's bill results and their item characteristics.
 const TableDef& QDResultTableDef();
 const TableDef& QDXMAttTableDef();

@@ -3,6 +3,7 @@
 #pragma once
 #include "platform/acad/db/object_id.h"
 #include "platform/acad/db/database.h"
+#include "platform/acad/docman/document.h"
 #include "platform/collections/afxtempl.h"
 #include "platform/text/cstring.h"
 
@@ -32,4 +33,17 @@ class CFloorDwg_Control {
 
   // The floor's drawing file in the project folder: TRUE when the floor exists.
   BOOL GetDWGFilePath_FloorID(int floorId, CString& path);
+
+  // The open document of a drawing file (the same file however its path is
+  // spelled), or nullptr.
+  static AcApDocument* FindOpenDocument(const CString& path);
+  // Makes the floor's drawing the current document (opening it when it is
+  // not open) and the floor the current floor: TRUE when done. flag is
+  // kept for the callers.
+  BOOL OpenDWGFile_FloorID(int floorId, int flag);
+  // Makes the floor's drawing current again and closes the documents of the
+  // project's other floors; with save 1 each is saved first. TRUE when every
+  // save and close succeeded; a failure is noted on the command line and the
+  // document stays open.
+  BOOL CloseOtherFloor_DWG(int floorId, int save);
 };

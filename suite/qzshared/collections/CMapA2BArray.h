@@ -16,6 +16,7 @@ class CMapA2BArray {
  public:
   int GetSize() const { return static_cast<int>(items_.size()); }
   void Add(const K& key, const V& value) { items_.push_back({key, value}); }
+  void Add(const K& key, V&& value) { items_.push_back({key, std::move(value)}); }
   // The index of the key, or -1.
   int Find(const K& key) const {
     for (std::size_t i = 0; i < items_.size(); ++i)
@@ -39,6 +40,7 @@ class CMapA2BArray {
       SetValueAt(i, value);
   }
   void RemoveAll() { items_.clear(); }
+  void Reserve(int n) { items_.reserve(n > 0 ? static_cast<std::size_t>(n) : 0); }
 
  private:
   std::vector<CMapItem<K, V>> items_;

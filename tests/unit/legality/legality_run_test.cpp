@@ -14,6 +14,7 @@
 #include "legality/HfjcRun.h"
 #include "platform/acad/db/line.h"
 #include "platform/text/encoding.h"
+#include "suite/qzbeammodel/CLiangExport.h"
 #include "suite/qzdrawer/CDisableFloor_Ctrl.h"
 #include "suite/qzprojdata/progress/CProgressDlg_Control.h"
 #include "suite/qzprojdb/CAccessProject_ComParmsSet_ComIdTable.h"
@@ -478,6 +479,59 @@ TEST_F(ModelTest, ClosingErasesOnlyMarkerRowsAndUnhighlights) {
   ASSERT_EQ(acdbOpenObject(e, kept, AcDb::kForRead), Acad::eOk);
   EXPECT_FALSE(e->isHighlighted());
   e->close();
+}
+
+// Slab rebar over slabs of its own plane is fine; over flat and sloped
+// slabs at once it is one finding with the rebar alone. A slab whose slope
+// cannot be read is left out of the comparison.
+TEST_F(ProjectTest, SlabRebarOverFlatAndSlopedSlabs) {
+  File(501, 401, L"B1");
+  File(502, 401, L"XB1", {{{L"pdjd", L"30", L"坡度角", L"1"}}});
+  File(503, 401, L"XB2", {{{L"pdjd", L"陡", L"坡度角", L"1"}}});
+  File(504, 401, L"XB3", {{{L"pdjd", L"0", L"坡度角", L"1"}}, {{L"pdfx", L"90", L"坡度方向", L"1"}}});
+  auto rebar = [&](double x0, double x1) {
+    AcDbPolyline pl;
+    pl.addVertexAt(0, AcGePoint2d(x0, 100));
+    pl.addVertexAt(1, AcGePoint2d(x1, 100));
+    pl.addVertexAt(2, AcGePoint2d(x1, 900));
+    pl.addVertexAt(3, AcGePoint2d(x0, 900));
+    pl.setClosed(true);
+    auto* bar = new CQzAcBanJin();
+    bar->SetOutline(pl);
+    bar->SetBarText(L"C10@200");
+    return Add(bar, 2880, 3000);
+  };
+  // Slabs side by side along x, 1000 wide each: flat, sloped, unreadable, flat again.
+  Drawn(Slab(0, 0, 1000, 1000), 501);
+  Drawn(Slab(1000, 0, 2000, 1000), 502);
+  Drawn(Slab(2000, 0, 3000, 1000), 503);
+  Drawn(Slab(3000, 0, 4000, 1000), 504);
+  Drawn(Slab(5000, 0, 6000, 1000), 501);
+  Drawn(Slab(6000, 0, 7000, 1000), 504);
+  const AcDbObjectId across = rebar(500, 1500);      // flat and sloped
+  rebar(1500, 2500);                                 // sloped and unreadable
+  rebar(2500, 3500);                                 // unreadable and flat
+  const AcDbObjectId wide = rebar(100, 3900);        // all four
+  rebar(5500, 6500);                                 // two flat slabs
+  rebar(1200, 1800);                                 // one slab only
+  rebar(996, 1500);                                  // on the flat slab by less than 5
+  ErrList found;
+  CCheck::Instance()->CheckBanJinOverSlope(found);
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].ErrInfo, CString(L"板筋跨折板"));
+  ASSERT_EQ(found[0].ObjIds.length(), 1);
+  EXPECT_EQ(found[0].ObjIds[0], across);
+  EXPECT_EQ(found[1].ObjIds[0], wide);
+
+  AcGeVector3d normal;
+  int kind = -1;
+  ASSERT_EQ(CBanExport::GetBanInfo(Drawn(Slab(0, 5000, 10, 5010), 504), normal, kind), 1);
+  EXPECT_EQ(kind, 0);
+  EXPECT_NEAR(normal.z, 1.0, 1e-12);
+  ASSERT_EQ(CBanExport::GetBanInfo(Drawn(Slab(0, 6000, 10, 6010), 502), normal, kind), 1);
+  EXPECT_EQ(kind, 1);
+  EXPECT_NEAR(normal.x, -0.5, 1e-12) << "rising toward +x, 30 degrees";
+  EXPECT_EQ(CBanExport::GetBanInfo(across, normal, kind), 0) << "no slab";
 }
 
 TEST_F(ModelTest, APlainLineZoomsToItsMiddle) {

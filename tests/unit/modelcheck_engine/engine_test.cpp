@@ -6,7 +6,10 @@
 #include <functional>
 
 #include "modelcheck/engine/CheckRegistry.h"
+#include "modelcheck/datarules/CloudCheckRun.h"
 #include "modelcheck/engine/CloudRuleTable.h"
+#include "platform/thread/clock.h"
+#include "platform/thread/manual_clock.h"
 #include "modelcheck_fixture.h"
 #include "platform/acad/db/host_services.h"
 
@@ -376,6 +379,44 @@ TEST_F(EngineTest, TheRuleTableHoldsTheTwentyEightRegistrationsInRunOrder) {
   int built = 0;
   for (const auto& row : modelcheck::CloudRuleTable()) built += row.make != nullptr && row.map == modelcheck::RuleMap::Floor;
   EXPECT_EQ(static_cast<int>(CCheckRegistry::Instance()->FloorRuleTypes().size()), built);
+}
+
+TEST_F(EngineTest, ARunHandsTheDrawingComponentsToTheDataChecksAndARefreshChecksAgainInTheOtherOrder) {
+  Floors(2);
+  WriteConfig("[CheckKZDJ]\nKZModeComType=201\n");
+  AddParm(101, L"KZDJ", L"2");
+  AddParm(102, L"KZDJ", L"2");
+  AddComponent(103, 2, 201, L"KZ9");  // in no drawing
+  AddParm(103, L"KZDJ", L"2");
+  Rules();
+  CloudCheckSelection selection;
+  selection.checkTypes = {1, 108};
+  selection.floors = {1, 2};
+  selection.comTypes = {201};
+  qzplat::ManualClock clock;
+  qzplat::ScopedClock scoped(clock);
+  RunCloudCheck(selection, &progress_, results_);
+  EXPECT_EQ(clock.Sleeps(), std::vector<DWORD>{1000});
+  std::vector<int> order;
+  for (const Report& r : progress_.reports) order.push_back(r.type);
+  EXPECT_EQ(order, (std::vector<int>{108, 108, 1})) << "the engine first, then the data checks";
+  EXPECT_EQ(results_.CountOf(1), 2) << "only the components of the drawings";
+  EXPECT_EQ(results_.CountOf(108), 2);
+
+  // The refresh of everything found: the data checks first, a stop the run
+  // left set cleared, and what still holds found again.
+  selection.recheck = 1;
+  selection.subset.CopyFrom(results_);
+  progress_.reports.clear();
+  progress_.stop = true;
+  CCheckResultMap again;
+  RunCloudCheckRefresh(selection, &progress_, again);
+  order.clear();
+  for (const Report& r : progress_.reports) order.push_back(r.type);
+  EXPECT_EQ(order, (std::vector<int>{1, 108, 108}));
+  EXPECT_EQ(again.CountOf(1), 2);
+  EXPECT_EQ(again.CountOf(108), 2);
+  EXPECT_EQ(clock.Sleeps().size(), 1u) << "no pause in a refresh";
 }
 
 }  // namespace

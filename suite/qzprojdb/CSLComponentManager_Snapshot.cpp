@@ -1,0 +1,62 @@
+#include "suite/qzprojdb/CAccessProject_ComParmsSet_ComIdTable.h"
+#include "suite/qzprojdb/CAccessProject_ComponentsTable.h"
+#include "suite/qzprojdb/CSLComponentManager.h"
+#include "suite/qzprojdb/detail/component_snapshot.h"
+#include "suite/qzprojdb/detail/project_schema.h"
+
+namespace {
+
+thread_local const CSLComponentManager::CReadSnapshot::Data* t_snapshot = nullptr;
+
+class VectorParmsAccess : public CAccessProject_TableBase {
+ public:
+  VectorParmsAccess() : CAccessProject_TableBase(qzsuite::projdb::VectorParmsTableDef()) {}
+};
+
+void IndexByComponent(const CSQLDataSet& set, std::unordered_map<int, std::vector<int>>& rows) {
+  for (int r = 1; r <= set.GetRowCount(); ++r) rows[set.GetAsInteger(L"comid", r)].push_back(r);
+}
+
+}  // namespace
+
+namespace qzsuite::projdb {
+
+const CSLComponentManager::CReadSnapshot::Data* CurrentSnapshot() { return t_snapshot; }
+
+std::unique_ptr<CSQLDataSet> SnapshotRows(const CSQLDataSet& table, const std::unordered_map<int, std::vector<int>>& rows,
+                                          int comId) {
+  auto set = std::make_unique<CSQLDataSet>();
+  for (int f = 0; f < table.GetFieldCount(); ++f)
+    set->AddField(table.GetFieldName(f), table.GetField(f)->GetFieldType(), table.GetField(f)->IsKey());
+  set->SetTableName(table.GetTableName());
+  const auto it = rows.find(comId);
+  if (it == rows.end()) return set;
+  auto& buffer = set->GetBuffer(NDataModelDataSet::ePrimary);
+  for (int r : it->second) buffer.InsertBuff(buffer.GetRowCount(), table.CloneRecord(r));
+  return set;
+}
+
+}  // namespace qzsuite::projdb
+
+CSLComponentManager::CReadSnapshot::CReadSnapshot() : data_(std::make_unique<Data>()), previous_(t_snapshot) {
+  if (auto coms = CAccessProject_ComponentsTable().GetDataSet()) {
+    using F = CProject_ComponentsTable::CFieldInfo;
+    for (int r = 1; r <= coms->GetRowCount(); ++r) {
+      CComponentRecord rec;
+      rec.id = coms->GetAsInteger(F::id, r);
+      rec.floorId = coms->GetAsInteger(F::floorid, r);
+      rec.comType = coms->GetAsInteger(F::comtype, r);
+      rec.comName = coms->GetAsString(F::comname, r);
+      rec.showId = coms->GetAsInteger(F::showid, r);
+      rec.bz = coms->GetAsString(F::bz, r);
+      data_->components.emplace(rec.id, rec);
+    }
+  }
+  data_->parms = CAccessProject_ComParmsSet_ComIdTable().GetDataSet();
+  data_->vectors = VectorParmsAccess().GetDataSet();
+  if (data_->parms) IndexByComponent(*data_->parms, data_->parmRows);
+  if (data_->vectors) IndexByComponent(*data_->vectors, data_->vectorRows);
+  t_snapshot = data_.get();
+}
+
+CSLComponentManager::CReadSnapshot::~CReadSnapshot() { t_snapshot = previous_; }
