@@ -7,6 +7,7 @@
 #include "modelcheck/ui/CloudCheckMarks.h"
 #include "modelcheck/ui/CloudCheckStartModel.h"
 #include "modelcheck/ui/CloudTemplates.h"
+#include "suite/qzcomps/CGJType_ListArray.h"
 #include "suite/qzshared/paths/qzcommon_file_content.h"
 #include "suite/qzshared/paths/qzmfc_paths.h"
 #include "suite/qzuikit/ui/CFaceRecorder.h"
@@ -241,6 +242,40 @@ TEST_F(StartModelTest, AnEmptyRememberedListOpensWithTheEnabledModules) {
   EXPECT_EQ(Ids(model.checkTypes), (std::vector<int>{100, 108}));
   model.SelectEnabledIfEmpty(modules.get());  // not empty: unchanged
   EXPECT_EQ(Ids(model.checkTypes), (std::vector<int>{100, 108}));
+}
+
+}  // namespace
+}  // namespace mcui
+
+namespace mcui {
+namespace {
+
+class TypeCatalogueTest : public ProjectFixture {};
+
+TEST_F(TypeCatalogueTest, TheCatalogueComesFromTheSystemTables) {
+  // No catalogue rows: the suite's own list.
+  WriteModuleTable({{108, L"重复构件", 3, 3, 3, 1}});
+  EXPECT_EQ(CGJType_ListArray::GetComTypeName(201), L"框架柱");
+  CSqliteDataBase db;
+  ASSERT_TRUE(db.Open(Wide(SysData() / "sysdata" / "system.qzdb"), false));
+  ASSERT_TRUE(db.Exec(L"INSERT INTO ComTypeList (code, name, edition, members, sortid) VALUES "
+                      L"(200, '柱', 3, '', 1), (201, '框架柱甲', 3, '', 2), (300, '墙', 3, '', 3), "
+                      L"(313, '砼墙', 2, '302,308', 4), (304, '砌体外墙', 1, '', 5)"));
+  db.Close();
+  EXPECT_EQ(CGJType_ListArray::GetComTypeName(201), L"框架柱甲");
+  CStringArray quantity, rebar;
+  CGJType_ListArray::Instance()->GetAllComTypeArray(quantity);
+  CGJ_GJType_ListArray::Instance()->GetAllComTypeArray(rebar);
+  ASSERT_EQ(quantity.GetSize(), 4);
+  EXPECT_EQ(quantity[3], L"304");
+  ASSERT_EQ(rebar.GetSize(), 4);
+  EXPECT_EQ(rebar[3], L"313");
+  EXPECT_EQ(CGJ_GJType_ListArray::GroupMembers(313).vec(), (std::vector<int>{302, 308}));
+  EXPECT_EQ(CGJ_GJType_ListArray::GetComTypeName(304), L"") << "not in the rebar list";
+  // Without the file: the suite's own again.
+  fs::remove(SysData() / "sysdata" / "system.qzdb");
+  EXPECT_EQ(CGJType_ListArray::GetComTypeName(201), L"框架柱");
+  EXPECT_EQ(CGJ_GJType_ListArray::GroupMembers(313).vec(), (std::vector<int>{302, 303, 308}));
 }
 
 }  // namespace
