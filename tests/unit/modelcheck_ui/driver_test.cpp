@@ -23,6 +23,7 @@
 #include "suite/qzgrid/CVirtualGridCtrl.h"
 #include "suite/qzprojdata/gridface/CGridFaceManager.h"
 #include "suite/qzquantui/uifunction/CCAD_UIWinhook.h"
+#include "suite/qzlogic/SLPubFun.h"
 #include "suite/qzshared/text/qzcommon_text.h"
 #include "ui_fixture.h"
 
@@ -186,6 +187,33 @@ TEST_F(DriverTest, TheRemainingFindingsOfARefreshedRuleStay) {
   qzplat::PerformUiLine(Window(), L"click 307 " + std::to_wstring(floorRow) + L" 1");
   qzplat::PerformUiLine(Window(), L"click 309");
   EXPECT_EQ(Names(), (std::vector<CString>{L"KZ2"}));
+}
+
+TEST_F(DriverTest, ARefreshSavesTheCurrentDrawingFirst) {
+  WriteFloorDrawing(3, {11});
+  ASSERT_EQ(acDocManager->appContextOpenDocument(Wide(ProjectDir() / "floor_3.dwg")), Acad::eOk);
+  runs.full = [](const CloudCheckSelection&, ICloudCheckProgress*, CCheckResultMap& r) {
+    r.Merge(108, CheckFindingList{Finding(108, 3, 11, 201, L"KZ1")});
+  };
+  ASSERT_EQ(RunAndWait(), 1);
+  // The user draws after the run, then refreshes: the engine reads the file.
+  auto* column = new CQzAcPole();
+  column->SetInsertPt(AcGePoint3d(5000, 0, 0));
+  column->SetSize(400, 400);
+  column->SetComId(12);
+  AcDbObjectId id;
+  ASSERT_EQ(CGUtilDb::append(column, id, acDocManager->curDocument()->database()), 1);
+  std::size_t entitiesOnDisk = 0;
+  runs.refresh = [&](const CloudCheckSelection&, ICloudCheckProgress*, CCheckResultMap&) {
+    AcDbDatabase db(false, true);
+    ASSERT_EQ(db.readDwgFile(Wide(ProjectDir() / "floor_3.dwg")), Acad::eOk);
+    AcArray<int> comIds;
+    SLPubFun::GetComIdOnDb(&db, comIds);
+    entitiesOnDisk = static_cast<std::size_t>(comIds.length());
+  };
+  qzplat::PerformUiLine(Window(), L"click 307 1 1");
+  qzplat::PerformUiLine(Window(), L"click 309");
+  EXPECT_EQ(entitiesOnDisk, 2u);
 }
 
 TEST_F(DriverTest, ARefreshThatFailsGivesTheFindingsBack) {
