@@ -2,7 +2,7 @@
 #include "app/CommandBodies.h"
 #include "common/DocResourceScope.h"
 #include "suite/qzquantui/uifunction/SL_UIFunction.h"
-#include "tools/dialog_gjlxchange.h"
+#include "tools/Dialog_GjLxChange.h"
 
 void Body_QzGjLxChange() {
   CDocResourceScope scope;

@@ -3,10 +3,10 @@
 #include "common/DocResourceScope.h"
 #include "modelcheck/ui/CloudCheck.h"
 #include "tools/CpmdLogic.h"
-#include "tools/dialog_floor_gjcz.h"
-#include "tools/dialog_liangbanzs.h"
-#include "tools/private_attr_logic.h"
-#include "tools/quantity_check_db.h"
+#include "tools/Dialog_LiangBanZS.h"
+#include "tools/Dialog_floor_GJCZ.h"
+#include "tools/PrivateAttrLogic.h"
+#include "tools/QuantityCheckDb.h"
 
 void Body_QYGJJY() { BuildQuantityCheckDb(); }
 

@@ -8,7 +8,7 @@
 namespace qzhost {
 
 const wchar_t* HostUsage() {
-  return L"用法: qzhost [--project 目录] [--sysdata 目录] [--script 文件] [--runmode N] [--ole-fails] [--no-excel]\n";
+  return L"用法: qzhost [--project 目录] [--sysdata 目录] [--script 文件] [--runmode N] [--floor 楼层ID] [--ole-fails] [--no-excel]\n";
 }
 
 bool ParseHostOptions(int argc, char** argv, HostOptions& options, std::wstring& error) {
@@ -41,6 +41,15 @@ bool ParseHostOptions(int argc, char** argv, HostOptions& options, std::wstring&
         return false;
       }
       options.runMode = mode;
+    } else if (arg == "--floor") {
+      int floor = 0;
+      const char* text = i + 1 < argc ? argv[++i] : "";
+      const auto [end, ec] = std::from_chars(text, text + std::strlen(text), floor);
+      if (!*text || ec != std::errc() || *end != '\0') {
+        error = L"--floor 需要一个楼层ID(整数)。";
+        return false;
+      }
+      options.floor = floor;
     } else if (arg == "--ole-fails") {
       options.oleFails = true;
     } else if (arg == "--no-excel") {

@@ -1,5 +1,5 @@
 // The command line of qzhost:
-//   qzhost [--project DIR] [--sysdata DIR] [--script FILE] [--runmode N] [--ole-fails] [--no-excel]
+//   qzhost [--project DIR] [--sysdata DIR] [--script FILE] [--runmode N] [--floor ID] [--ole-fails] [--no-excel]
 #pragma once
 #include <optional>
 #include <string>
@@ -11,6 +11,7 @@ struct HostOptions {
   std::wstring sysdata;   // empty: the "sysdata" folder beside the project
   std::wstring script;    // empty: the terminal
   std::optional<int> runMode;
+  std::optional<int> floor;  // the floor opened first, in place of the one the project names
   bool oleFails = false;  // start as if COM could not start (the module stays inert)
   bool noExcel = false;   // the spreadsheet application cannot be started
   bool help = false;

@@ -1,10 +1,13 @@
 #include "host/host_session.h"
 
+#include "suite/qzprojdb/CSLComponentManager.h"
+
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "host/background_work.h"
 #include "host/builtin_commands.h"
@@ -15,6 +18,7 @@
 #include "host/floor_list_command.h"
 #include "host/current_drawing.h"
 #include "host/drawing_commands.h"
+#include "host/drawing_file_commands.h"
 #include "host/other_module_commands.h"
 #include "host/plan_command.h"
 #include "host/region_check_command.h"
@@ -50,7 +54,7 @@ void WriteOut(const std::wstring& text) {
   std::fflush(stdout);
 }
 
-void OpenProjectAndDrawing(const HostPaths& paths) {
+void OpenProjectAndDrawing(const HostPaths& paths, std::optional<int> floor) {
   auto& console = qzplat::HostConsole::Instance();
   qzsuite::ProjectPaths project;
   project.projectDir = CString(paths.project);
@@ -66,6 +70,7 @@ void OpenProjectAndDrawing(const HostPaths& paths) {
   CString warning = qzsuite::ProjectOpenWarning();
   warning.Replace(qzsuite::ProjectDirectory() + L"/", L"");
   if (!warning.IsEmpty()) console.Print(L"\n" + warning.str());
+  if (floor) CSLComponentManager::Instance()->SetCurFloorID(*floor);
   OpenCurrentFloorDrawing();
 }
 
@@ -98,7 +103,7 @@ int RunHost(const HostOptions& options) {
   qzplat::SetOleInitFails(options.oleFails);
 
   const HostPaths paths = ResolveHostPaths(options);
-  OpenProjectAndDrawing(paths);
+  OpenProjectAndDrawing(paths, options.floor);
   if (options.runMode) CQZUI_Context::Instance()->SetSoftRunMode(*options.runMode);
 
   bool quit = false;
@@ -113,6 +118,7 @@ int RunHost(const HostOptions& options) {
   AddOtherModuleCommands();
   AddFloorListCommand();  // the floor copy's checks
   AddComponentSelection();
+  AddDrawingFileCommands();
   const std::wstring module = (std::filesystem::path(paths.programDir) / kModuleFileName).wstring();
   acrxDynamicLinker->loadModule(module.c_str(), false);
   if (console.Input() && !console.Input()->IsScript()) PrintBanner(paths);

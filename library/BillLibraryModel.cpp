@@ -189,6 +189,10 @@ int BillLibraryModel::AppendIndexRow(const CString& code, const CString& name) {
   return row;
 }
 
+CString BillLibraryModel::WhyNoChildChapter(const CString& code) {
+  return code.GetLength() >= kChapterLength ? CString(L"不能增加子章节!") : CString();
+}
+
 NewCode BillLibraryModel::AddChildChapter(const CString& parent, const CString& name) {
   NewCode code = NextBillChildCode(parent, IndexCodes(kChapterLength));
   if (code.ok() && parent == shown_ && items_->GetRowCount() > 0) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "library/ChapterCodes.h"
+#include "library/ChapterLibrary.h"
 #include "platform/text/cstring.h"
 #include "suite/qztables/NDataModelDataSet.h"
 
@@ -26,7 +27,7 @@ struct BillText {
   CString csxm;
 };
 
-class BillLibraryModel {
+class BillLibraryModel : public ChapterLibrary {
  public:
   static constexpr int kChapterLength = 6;
   static constexpr int kItemLength = 9;
@@ -37,10 +38,12 @@ class BillLibraryModel {
   NDataModelDataSet& Index() { return *index_; }
   NDataModelDataSet& Items() { return *items_; }
   NDataModelDataSet& Characteristics() { return *characteristics_; }
+  NDataModelDataSet& ChapterSet() override { return Index(); }
+  NDataModelDataSet& ItemSet() override { return Items(); }
 
   // Shows a chapter: its bill items move into the item set, sorted by bill
   // number; a chapter shorter than six characters shows none.
-  void ShowChapter(const CString& code);
+  void ShowChapter(const CString& code) override;
   const CString& ShownChapter() const { return shown_; }
   // Puts the item set's rows back into the index; the item set is then empty.
   void ReturnItems();
@@ -48,6 +51,9 @@ class BillLibraryModel {
   bool HasChildChapters(const CString& code) const;
   // Why bill items cannot be added (paste: the paste's texts); "" when they can.
   CString WhyNoBills(const CString& code, bool paste) const;
+  CString WhyNoItems(const CString& code, bool paste) const override { return WhyNoBills(code, paste); }
+  // Only chapters shorter than six characters get sub-chapters.
+  CString WhyNoChildChapter(const CString& code) override;
 
   bool AddBill(const BillText& text);
   std::vector<CString> PasteBills(const std::vector<BillText>& rows);
@@ -58,9 +64,9 @@ class BillLibraryModel {
   void SortItems();
   CString ItemCode(int row0) const;
 
-  NewCode AddChildChapter(const CString& parent, const CString& name);
-  NewCode AddTopChapter(const CString& name);
-  bool DeleteChapter(const CString& code, CString& message);
+  NewCode AddChildChapter(const CString& parent, const CString& name) override;
+  NewCode AddTopChapter(const CString& name) override;
+  bool DeleteChapter(const CString& code, CString& message) override;
 
   // The characteristic set filtered to an item, before the suite's dialog.
   void ShowCharacteristics(const CString& itemCode);
@@ -68,7 +74,7 @@ class BillLibraryModel {
   // (their ids are given at the save) and dropped otherwise.
   void CharacteristicsEdited(bool ok);
 
-  bool Save(CString& error);
+  bool Save(CString& error) override;
 
   // The stored name of a bill item: number, two blanks, name.
   static CString StoredName(const BillText& text);

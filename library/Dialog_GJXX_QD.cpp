@@ -10,32 +10,17 @@
 
 using F = CQDRuleIndex_mTable::CFieldInfo;
 
-BEGIN_MESSAGE_MAP(CDialog_GJXX_QD, CAcUiDialog)
+BEGIN_MESSAGE_MAP(CDialog_GJXX_QD, CPickerPage)
   ON_NOTIFY(NM_CLICK, IDC_GJXX_QD_BILLTREE, &CDialog_GJXX_QD::OnClickBillTree)
   ON_NOTIFY(NM_DBLCLK, IDC_GJXX_QD_BILLTREE, &CDialog_GJXX_QD::OnDblClkBillTree)
   ON_NOTIFY(NM_DBLCLK, IDC_GJXX_RATIONTREE, &CDialog_GJXX_QD::OnDblClkRationTree)
-  ON_MESSAGE(WM_ACAD_KEEPFOCUS, &CDialog_GJXX_QD::OnKeepFocus)
 END_MESSAGE_MAP()
 
-CDialog_GJXX_QD::CDialog_GJXX_QD(CWnd* parent) : CAcUiDialog(IDD_GJXX_QD, parent) {}
+CDialog_GJXX_QD::CDialog_GJXX_QD(CWnd* parent)
+    : CPickerPage(IDD_GJXX_QD, IDC_GJXX_QD_BILLTREE, F::nodeid, F::nodename, parent) {}
 
-CDialog_GJXX_QD::~CDialog_GJXX_QD() {
-  // The trees go before the sets and the builder they were filled from.
-  if (m_hWnd) DestroyWindow();
-}
-
-void CDialog_GJXX_QD::DoDataExchange(CDataExchange* dx) {
-  CAcUiDialog::DoDataExchange(dx);
-  DDX_Control(dx, IDC_GJXX_QD_BILLTREE, m_billTree);
-  DDX_Control(dx, IDC_GJXX_RATIONTREE, m_rationTree);
-}
-
-BOOL CDialog_GJXX_QD::OnInitDialog() {
-  CAcUiDialog::OnInitDialog();
-  index_ = CAccessQDData_RuleIndex_mTable().GetDataSet();
-  treeBuilder_ = std::make_unique<CLeftIncludeTree>(F::nodeid, F::nodename, 0);
-  treeBuilder_->BuildTree(*index_, m_billTree);
-  return TRUE;
+std::unique_ptr<NDataModelDataSet> CDialog_GJXX_QD::LoadChapters() {
+  return CAccessQDData_RuleIndex_mTable().GetDataSet();
 }
 
 void CDialog_GJXX_QD::ExpandRationNumbers(const CString& list, CStringArray& out) {
@@ -60,20 +45,19 @@ void CDialog_GJXX_QD::ShowRations(const library::BillRations& found) {
 
 void CDialog_GJXX_QD::OnClickBillTree(NMHDR*, LRESULT* result) {
   *result = 0;
-  HTREEITEM item = library::ItemAtCursor(m_billTree);
-  if (!item) return;
+  CString code;
+  if (!ChapterAtCursor(code)) return;
   m_rationTree.DeleteAllItems();
   // An indexed look-up of the item's spec, then one per quota number it names.
-  ShowRations(library::LookUpBillRations(treeBuilder_->GetNodeCode(m_billTree.GetItemData(item))));
+  ShowRations(library::LookUpBillRations(code));
 }
 
 void CDialog_GJXX_QD::OnDblClkBillTree(NMHDR*, LRESULT* result) {
   *result = 0;
-  HTREEITEM item = library::ItemAtCursor(m_billTree);
-  if (!item || !owner_) return;
-  const CString code = treeBuilder_->GetNodeCode(m_billTree.GetItemData(item));
+  CString code;
+  if (!ChapterAtCursor(code) || !owner_) return;
   CString number;
-  if (!library::BillToSend(*index_, code, number)) return;
+  if (!library::BillToSend(Chapters(), code, number)) return;
   // Both texts stay alive until the owner has handled the message.
   ::SendMessage(owner_, WM_OTHERITEM_QD, reinterpret_cast<WPARAM>(number.GetString()),
                 reinterpret_cast<LPARAM>(code.GetString()));
@@ -81,8 +65,6 @@ void CDialog_GJXX_QD::OnDblClkBillTree(NMHDR*, LRESULT* result) {
 
 void CDialog_GJXX_QD::OnDblClkRationTree(NMHDR*, LRESULT* result) {
   *result = 0;
-  HTREEITEM item = library::ItemAtCursor(m_rationTree);
-  if (!item || !owner_) return;
-  const DWORD_PTR id = m_rationTree.GetItemData(item);
-  if (id != 0) ::SendMessage(owner_, WM_OTHERITEM_QDRATION, static_cast<WPARAM>(id), 0);
+  DWORD_PTR id = 0;
+  if (ListedAtCursor(id) && id != 0) ::SendMessage(owner_, WM_OTHERITEM_QDRATION, static_cast<WPARAM>(id), 0);
 }

@@ -136,10 +136,15 @@ void QuotaLibraryModel::AppendChapter(const CString& code, const CString& name) 
   chapters_->Sort();
 }
 
+CString QuotaLibraryModel::WhyNoChildChapter(const CString& code) {
+  return ChapterHasRations(code) ? CString(L"已经存在定额的章节，不能增加子章节!") : CString();
+}
+
 NewCode QuotaLibraryModel::AddChildChapter(const CString& parent, const CString& name) {
-  if (ChapterHasRations(parent)) {
+  const CString why = WhyNoChildChapter(parent);
+  if (!why.IsEmpty()) {
     NewCode refused;
-    refused.error = L"已经存在定额的章节，不能增加子章节!";
+    refused.error = why;
     return refused;
   }
   NewCode code = NextQuotaChildCode(parent, ChapterCodes(), lengths_);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "library/ChapterCodes.h"
+#include "library/ChapterLibrary.h"
 #include "platform/text/cstring.h"
 #include "suite/qztables/NDataModelDataSet.h"
 
@@ -23,7 +24,7 @@ struct RationText {
   CString unit;
 };
 
-class QuotaLibraryModel {
+class QuotaLibraryModel : public ChapterLibrary {
  public:
   QuotaLibraryModel(std::unique_ptr<NDataModelDataSet> chapters, std::unique_ptr<NDataModelDataSet> rations,
                     int idFloor);
@@ -33,19 +34,24 @@ class QuotaLibraryModel {
 
   NDataModelDataSet& Chapters() { return *chapters_; }
   NDataModelDataSet& Rations() { return *rations_; }
+  NDataModelDataSet& ChapterSet() override { return Chapters(); }
+  NDataModelDataSet& ItemSet() override { return Rations(); }
 
   // Filters the ration set to the chapter, sorted by extendflag.
-  void ShowChapter(const CString& code);
+  void ShowChapter(const CString& code) override;
   const CString& ShownChapter() const { return shown_; }
 
   bool HasChildChapters(const CString& code) const;
   bool ChapterHasRations(const CString& code);
+  // A chapter with rations gets no sub-chapters.
+  CString WhyNoChildChapter(const CString& code) override;
   // The largest ration id in use or once used (0 for none).
   int MaxRationId() const { return nextId_; }
   std::vector<int> ChapterCodeLengths() const { return lengths_; }
 
   // Why rations cannot be added to the chapter; "" when they can.
   CString WhyNoRations(const CString& code) const;
+  CString WhyNoItems(const CString& code, bool /*paste*/) const override { return WhyNoRations(code); }
   // Appends a ration to the chapter; its id.
   int AddRation(const CString& chapter, const RationText& text);
   std::vector<int> PasteRations(const CString& chapter, const std::vector<RationText>& rows);
@@ -55,13 +61,13 @@ class QuotaLibraryModel {
   bool DeleteRation(int row0);
 
   // A new chapter named name: refused with a message (code empty).
-  NewCode AddChildChapter(const CString& parent, const CString& name);
-  NewCode AddTopChapter(const CString& name);
+  NewCode AddChildChapter(const CString& parent, const CString& name) override;
+  NewCode AddTopChapter(const CString& name) override;
   // Deletes the chapter and its rations; false with a message when it has sub-chapters.
-  bool DeleteChapter(const CString& code, CString& message);
+  bool DeleteChapter(const CString& code, CString& message) override;
 
   // Writes both tables; false with the reason and the library unchanged.
-  bool Save(CString& error);
+  bool Save(CString& error) override;
 
  private:
   std::vector<CString> ChapterCodes() const;

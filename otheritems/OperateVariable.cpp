@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "common/QuantityText.h"
 #include "otheritems/FormulaGraph.h"
 #include "otheritems/VariableNames.h"
 #include "platform/text/crt.h"
@@ -118,18 +119,7 @@ void COperateVariable::RemoveLabelWords(CString& formula) {
 
 CString COperateVariable::FormatQuantity(CString text) {
   if (!Globel_Function::CheckRegex_RegName(text, L"($shishu$)")) return text;
-  CString s;
-  s.Format(L"%.5f", _wtof(text) + 1e-10);
-  const int point = s.Find(L'.');
-  if (point < 0) return s;
-  int cut = -1;
-  for (int i = s.GetLength() - 1; i >= point; --i) {
-    const wchar_t c = s.GetAt(i);
-    if (c != L'0' && c != L'.') break;
-    cut = i;
-    if (c == L'.') break;
-  }
-  return cut >= 0 ? s.Left(cut) : s;
+  return QuantityText(_wtof(text), 5);
 }
 
 CString COperateVariable::Evaluate(const CString& text) {

@@ -1,5 +1,6 @@
 #include "reports/UnitGclRows.h"
 
+#include "common/QuantityText.h"
 #include "platform/text/crt.h"
 #include "suite/qzprojdb/CProject_ResultTable.h"
 
@@ -31,21 +32,7 @@ void SumByUnit(NDataModelDataSet& results, NDataModelDataSet& items) {
 
 }  // namespace
 
-CString TrimQuantity(const CString& text) {
-  CString s;
-  s.Format(L"%.3f", _wtof(text) + 1e-10);
-  const int point = s.Find(L'.');
-  if (point < 0) return s;
-  int cut = -1;
-  for (int i = s.GetLength() - 1; i >= point; --i) {
-    const wchar_t c = s.GetAt(i);
-    if (c != L'0' && c != L'.') break;
-    cut = i;
-    if (c == L'.') break;
-  }
-  if (cut < 0 || point == 0) return s;
-  return s.Left(cut);
-}
+CString TrimQuantity(const CString& text) { return QuantityText(_wtof(text), 3); }
 
 void BuildUnitGclRows(RegionResultSets& sets, NDataModelDataSet& quotaItems, NDataModelDataSet& billItems) {
   if (sets.bill) SumByUnit(*sets.bill, billItems);

@@ -201,6 +201,33 @@
 
 
 // ==== component type change, attributes, reference ====
+// Dialog 235: the component-type change.
+#define IDD_DLG_GJLXCHANGE 235
+#define IDC_GJLX_TAB 283
+#define IDC_GJLX_SOURCE 279
+#define IDC_GJLX_TREE 284
+#define IDC_GJLX_CHECKALL 260
+#define IDC_GJLX_TARGET 281
+#define IDC_GJLX_HELP 282
+// Dialog 232: how the components of the private-attribute adjustment are picked.
+#define IDD_DLG_PRIVATEATTR 232
+#define IDC_PRIVATEATTR_FREE 220
+#define IDC_PRIVATEATTR_WALLCOLUMNS 221
+#define IDC_PRIVATEATTR_COLUMNTYPE 316
+// Dialog 211: the beam/slab conversions of the floor.
+#define IDD_DLG_LIANGBANZS 211
+#define IDC_LBZS_TREE 218
+#define IDC_LBZS_BEAMVOLUME 214
+#define IDC_LBZS_SLABVOLUME 215
+#define IDC_LBZS_SLABAREA 216
+#define IDC_LBZS_THICKNESS 217
+#define IDC_LBZS_ADD 212
+#define IDC_LBZS_DELETE 213
+// Dialog 236: the reference of another floor's components.
+#define IDD_DLG_FLOOR_GJCZ 236
+#define IDC_GJCZ_TYPETREE 501
+#define IDC_GJCZ_FLOOR 502
+#define IDC_GJCZ_LEVEL 503
 
 
 // ==== end of component type change, attributes, reference ====

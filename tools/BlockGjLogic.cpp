@@ -15,7 +15,6 @@
 #include "suite/qzentities/CQzAcEntity.h"
 #include "suite/qzentities/CQzDbVertex.h"
 #include "suite/qzlogic/CCmdLogic.h"
-#include "suite/qzlogic/CGjSelBase.h"
 #include "suite/qzprojdata/messagebox/UIFunction_MessageBox.h"
 #include "suite/qzprojdb/CAccessProject_FloorTable.h"
 #include "suite/qzprojdb/CComponentsContainer.h"
@@ -112,18 +111,8 @@ int CBlockGjLogic::CreateBlockGj() {
   AcAxDocLock lock;
   AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
   if (!working) return 0;
-  std::vector<CGjOp*> ops;
-  CRegisterForCmd::GetAllSingleForCmd(ops);
-  ops.push_back(CRegistOpSingle::GetMe(-4));
-  CGjSelBase sel;
-  sel.SetGjOp(ops);
-  sel.SetOnlyForOneGj(0);
-  sel.SetGroupSel(1);
-  if (sel.DoUserMultiSel() != RTNORM) return 0;
-  AcDbObjectIdArray ids, related;
-  sel.GetSelIdArr(ids);
-  CCmdLogic::Instance()->GetObjsRelative(ids, related);
-  ids.append(related);
+  AcDbObjectIdArray ids;
+  if (!CCpmdLogic::SelectComponentsWithRelated(ids)) return 0;
   AcArray<int> comIds;
   for (const AcDbObjectId& id : ids) {
     int comId = -1;

@@ -48,23 +48,28 @@ void CCpmdLogic::GetUpperHiddenIds(const AcDbObjectIdArray& ids, AcDbObjectIdArr
     if (!CComponentsContainer::CheckComType_ShowUpFloor(ComTypeOf(id))) out.append(id);
 }
 
+bool CCpmdLogic::SelectComponentsWithRelated(AcDbObjectIdArray& ids) {
+  std::vector<CGjOp*> ops;
+  CRegisterForCmd::GetAllSingleForCmd(ops);
+  ops.push_back(CRegistOpSingle::GetMe(-4));
+  CGjSelBase sel;
+  sel.SetGjOp(ops);
+  sel.SetOnlyForOneGj(0);
+  sel.SetGroupSel(1);
+  if (sel.DoUserMultiSel() != RTNORM) return false;
+  sel.GetSelIdArr(ids);
+  AcDbObjectIdArray related;
+  CCmdLogic::Instance()->GetObjsRelative(ids, related);
+  ids.append(related);
+  return true;
+}
+
 void CCpmdLogic::QuickCopy() {
   CDisableFloor_Ctrl noFloorSwitch;
   AcDbObjectIdArray ids;
   {
     AcAxDocLock lock;
-    std::vector<CGjOp*> ops;
-    CRegisterForCmd::GetAllSingleForCmd(ops);
-    ops.push_back(CRegistOpSingle::GetMe(-4));
-    CGjSelBase sel;
-    sel.SetGjOp(ops);
-    sel.SetOnlyForOneGj(0);
-    sel.SetGroupSel(1);
-    if (sel.DoUserMultiSel() != RTNORM) return;
-    sel.GetSelIdArr(ids);
-    AcDbObjectIdArray related;
-    CCmdLogic::Instance()->GetObjsRelative(ids, related);
-    ids.append(related);
+    if (!SelectComponentsWithRelated(ids)) return;
   }
   acedInitGet(0, L"C");
   ads_point pt{0, 0, 0};

@@ -77,6 +77,10 @@ class CCpmdLogic {
   // 1 when the floor stands for two or more storeys.
   static int HasSeveralFloorCC(int floorId);
 
+  // The user's choice of components (any registered kind and the group
+  // kind, several at once) followed by their related objects; false when
+  // the selection was cancelled (ids then unchanged).
+  static bool SelectComponentsWithRelated(AcDbObjectIdArray& ids);
   static int GetRecordOwnerId(AcDbDatabase* db, AcDbObjectId& owner);
   static void CollectModelSpaceIds(AcDbDatabase* db, AcDbObjectIdArray& ids);
   // The ids whose component type a floor above the base floor may not hold.

@@ -1,6 +1,7 @@
 #include "samples/generator/sample_project_builder.h"
 
 #include <cmath>
+#include <algorithm>
 #include <map>
 
 #include "platform/text/crt.h"
@@ -12,7 +13,9 @@
 #include "suite/qzprojdb/CAccessProject_EditOtherItemTable.h"
 #include "suite/qzprojdb/CAccessProject_FloorTable.h"
 #include "suite/qzprojdb/CAccessProject_ProjectInfoTable.h"
+#include "suite/qzprojdb/CAccessProject_LiangBanZsTable.h"
 #include "suite/qzprojdb/CAccessProject_ResultTable.h"
+#include "suite/qzprojdb/CAccessProject_SwlResultTable.h"
 #include "suite/qzprojdb/CAccessProject_QDXMAttTable.h"
 #include "suite/qzprojdb/CAccessProject_QD_ResultTable.h"
 
@@ -276,6 +279,53 @@ bool BuildComponentData(const BuildOptions& o, CString& error) {
 }
 // ==== end of copy to floors ====
 
+// ---- component tools: wall-surface results, beam/slab conversions and the
+// parameter rows of the tools' components by component id.
+bool BuildToolTable(const BuildOptions& o, const char* file, CAccessProject_TableBase& access, CString& error) {
+  TsvTable t;
+  if (!Read(o, file, true, t, error)) return false;
+  auto set = access.GetEmptyDataSet();
+  if (!set) return Refuse(error, L"no project open for the component-tool tables");
+  for (const auto& cells : t.rows) {
+    const int r = set->InsertRow(0);
+    if (!FillRow(*set, r, t, cells, {}, error)) return false;
+  }
+  return Save(access, *set, error);
+}
+
+// tool_params.tsv: parameter rows by component id, after the rows of
+// component_params.tsv.
+bool BuildToolParams(const BuildOptions& o, CString& error) {
+  TsvTable t;
+  if (!Read(o, "tool_params.tsv", true, t, error)) return false;
+  CAccessProject_ComParmsSet_ComIdTable access;
+  auto existing = access.GetDataSet();
+  if (!existing) return Refuse(error, L"no project open for tool_params.tsv");
+  std::map<int, int> sortIds;
+  int rowId = 0;
+  for (int r = 1; r <= existing->GetRowCount(); ++r) {
+    rowId = std::max(rowId, existing->GetAsInteger(Parm::id, r));
+    int& sort = sortIds[existing->GetAsInteger(Parm::comid, r)];
+    sort = std::max(sort, existing->GetAsInteger(Parm::SortID, r));
+  }
+  auto set = access.GetEmptyDataSet();
+  for (const auto& cells : t.rows) {
+    const int r = set->InsertRow(0);
+    if (!FillRow(*set, r, t, cells, {}, error)) return false;
+    set->SetAsInteger(Parm::id, r, ++rowId);
+    set->SetAsInteger(Parm::SortID, r, ++sortIds[set->GetAsInteger(Parm::comid, r)]);
+  }
+  return Save(access, *set, error);
+}
+
+bool BuildToolTables(const BuildOptions& o, CString& error) {
+  CAccessProject_SwlResultTable swl;
+  CAccessProject_LiangBanZsTable lbzs;
+  return BuildToolTable(o, "swl_results.tsv", swl, error) && BuildToolTable(o, "liangbanzs.tsv", lbzs, error) &&
+         BuildToolParams(o, error);
+}
+// ---- end of component tools
+
 }  // namespace
 
 bool FillSampleProject(const BuildOptions& options, CString& error) {
@@ -284,7 +334,7 @@ bool FillSampleProject(const BuildOptions& options, CString& error) {
          BuildComponentParams(options, idsByName, error) && BuildOtherItems(options, error) &&
          BuildProjectInfo(options, error) && BuildResults(options, error) && BuildBillResults(options, error) &&
          BuildModelCheckTables(options, idsByName, error) &&
-         BuildComponentData(options, error);
+         BuildComponentData(options, error) && BuildToolTables(options, error);
 }
 
 }  // namespace qzsample

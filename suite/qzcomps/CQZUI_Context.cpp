@@ -3,6 +3,7 @@
 #include "suite/qzcomps/CGJType_ListArray.h"
 
 #include "suite/qzprojdb/CProjectVar.h"
+#include "suite/qzprojdb/CSLComponentManager.h"
 
 // One run mode for the whole suite: the project variables keep it.
 CQZUI_Context* CQZUI_Context::Instance() {
@@ -13,6 +14,10 @@ CQZUI_Context* CQZUI_Context::Instance() {
 int CQZUI_Context::GetSoftRunMode() const { return CProjectVar::Instance()->GetRunMode(); }
 
 void CQZUI_Context::SetSoftRunMode(int mode) { CProjectVar::Instance()->SetRunMode(mode); }
+
+std::unique_ptr<CSQLDataSet> CQZUI_Context::GetComponentFullGJSX(int comId) const {
+  return CSLComponentManager::Instance()->GetComParmDataSet(comId);
+}
 
 int CQZUI_Context::GetComTypeName(int comType, CString& name) const {
   name = CGJType_ListArray::GetComTypeName(comType);

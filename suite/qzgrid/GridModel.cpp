@@ -27,7 +27,7 @@ UINT EnterCode(EditTrigger trigger) {
 }  // namespace
 
 void GridModel::SetLayout(GridLayout layout) {
-  editing_ = false;
+  edit_.Cancel();
   layout_ = std::move(layout);
   if (column_ >= ColumnCount()) column_ = ColumnCount() - 1;
   Redraw();
@@ -56,7 +56,7 @@ CString GridModel::CellText(int row, int column) const {
 }
 
 void GridModel::Rebind() {
-  editing_ = false;
+  edit_.Cancel();
   const int rows = RowCount();
   if (row_ >= rows) row_ = rows - 1;
   if (column_ >= ColumnCount()) column_ = ColumnCount() - 1;
@@ -94,38 +94,26 @@ LRESULT GridModel::Send(UINT code, int row, int column, const CString& text) {
 
 bool GridModel::BeginEdit(int row, int column, EditTrigger trigger) {
   if (!editable_ || !IsValidCell(row, column)) return false;
-  if (editing_ && (row != editRow_ || column != editColumn_)) EndEdit();
-  if (editing_) return true;
+  if (edit_.ActiveElsewhere(row, column)) EndEdit();
+  if (edit_.Active()) return true;
   SetCursor(row, column);
   Send(EnterCode(trigger), row, column, CellText(row, column));
   // The parent may have changed the rows, the column's permission or the
   // cursor while it handled the notification.
   if (!IsCellEditable(row, column)) return false;
-  editing_ = true;
-  editRow_ = row;
-  editColumn_ = column;
-  editText_ = CellText(row, column);
+  edit_.Begin(row, column, CellText(row, column));
   Redraw();
   return true;
 }
 
-void GridModel::SetEditText(const CString& text) {
-  if (editing_) editText_ = text;
-}
-
 bool GridModel::EndEdit() {
-  if (!editing_) return false;
-  // The edit is over before the parent hears of it, so that a parent that
-  // ends, cancels or rebinds from its handler finds nothing half-done.
-  editing_ = false;
-  const int row = editRow_;
-  const int column = editColumn_;
-  const CString text = editText_;
-  const LRESULT answer = Send(kGridNotifyEndEdit, row, column, text);
+  const auto ended = edit_.Stop();
+  if (!ended) return false;
+  const LRESULT answer = Send(kGridNotifyEndEdit, ended->row, ended->column, ended->text);
   Redraw();
   if (answer == kGridRejectEdit) return false;
-  if (!IsValidCell(row, column)) return false;
-  return source_->WriteCell(row, *Column(column), text);
+  if (!IsValidCell(ended->row, ended->column)) return false;
+  return source_->WriteCell(ended->row, *Column(ended->column), ended->text);
 }
 
 void GridModel::Click(int row, int column) {
@@ -134,10 +122,10 @@ void GridModel::Click(int row, int column) {
     return;
   }
   const bool wasFocused = IsFocusCell(row, column);
-  if (editing_ && (row != editRow_ || column != editColumn_)) EndEdit();
+  if (edit_.ActiveElsewhere(row, column)) EndEdit();
   SetCursor(row, column);
   Redraw();
-  if (!editing_ && (inputMode_ || wasFocused)) BeginEdit(row, column, EditTrigger::Click);
+  if (!edit_.Active() && (inputMode_ || wasFocused)) BeginEdit(row, column, EditTrigger::Click);
 }
 
 void GridModel::DoubleClick(int row, int column) {
@@ -169,20 +157,20 @@ void GridModel::MoveCursor(int dRow, int dColumn) {
 bool GridModel::KeyDown(UINT virtualKey) {
   switch (virtualKey) {
     case kKeyReturn:
-      if (!editing_) return false;
+      if (!edit_.Active()) return false;
       EndEdit();
       return true;
     case kKeyTab:
-      if (editing_) EndEdit();
+      if (edit_.Active()) EndEdit();
       MoveCursor(0, 1);
       return true;
     case kKeyEscape:
-      if (!editing_) return false;
+      if (!edit_.Active()) return false;
       CancelEdit();
       Redraw();
       return true;
     case kKeyF2:
-      return !editing_ && BeginEdit(row_, column_, EditTrigger::Key);
+      return !edit_.Active() && BeginEdit(row_, column_, EditTrigger::Key);
     case kKeyLeft: MoveCursor(0, -1); return true;
     case kKeyRight: MoveCursor(0, 1); return true;
     case kKeyUp: MoveCursor(-1, 0); return true;
@@ -193,11 +181,11 @@ bool GridModel::KeyDown(UINT virtualKey) {
 
 bool GridModel::Char(wchar_t ch) {
   if (ch < L' ') return false;
-  if (!editing_) {
+  if (!edit_.Active()) {
     if (!BeginEdit(row_, column_, EditTrigger::Key)) return false;
-    editText_.Empty();  // a typed character replaces the cell's text
+    edit_.SetText(CString());  // a typed character replaces the cell's text
   }
-  editText_ += ch;
+  edit_.SetText(edit_.Text() + ch);
   return true;
 }
 

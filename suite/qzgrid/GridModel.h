@@ -8,7 +8,9 @@
 #pragma once
 #include "platform/text/cstring.h"
 #include "platform/win/windef.h"
+#include "suite/qzgrid/CellEdit.h"
 #include "suite/qzgrid/GridLayout.h"
+#include "suite/qzgrid/GridNotify.h"
 
 namespace qzgrid {
 
@@ -20,13 +22,6 @@ class IGridCellSource {
   virtual CString CellText(int row, const GridColumnLayout& column) const = 0;
   // Writes an accepted edit; false when the source refuses it.
   virtual bool WriteCell(int row, const GridColumnLayout& column, const CString& text) = 0;
-};
-
-struct GridEvent {
-  UINT code = 0;
-  int row = -1;
-  int column = -1;
-  CString text;
 };
 
 // Receives the grid's notifications; returns the parent's answer.
@@ -83,15 +78,15 @@ class GridModel {
   // cell is entered (with its current text) and starts editing when the
   // cell is editable after that.
   bool BeginEdit(int row, int column, EditTrigger trigger);
-  bool IsEditing() const { return editing_; }
-  int EditRow() const { return editRow_; }
-  int EditColumn() const { return editColumn_; }
-  const CString& EditText() const { return editText_; }
-  void SetEditText(const CString& text);
+  bool IsEditing() const { return edit_.Active(); }
+  int EditRow() const { return edit_.Row(); }
+  int EditColumn() const { return edit_.Column(); }
+  const CString& EditText() const { return edit_.Text(); }
+  void SetEditText(const CString& text) { edit_.SetText(text); }
   // Ends the edit: the parent sees the new text first; unless it rejects
   // the edit the text is written into the source. True when written.
   bool EndEdit();
-  void CancelEdit() { editing_ = false; }
+  void CancelEdit() { edit_.Cancel(); }
 
   // What a click on a cell does in the base grid: an edit elsewhere ends,
   // the cursor moves, and editing starts in input mode or when the cell
@@ -122,10 +117,7 @@ class GridModel {
   bool inputMode_ = false;
   int row_ = -1;
   int column_ = -1;
-  bool editing_ = false;
-  int editRow_ = -1;
-  int editColumn_ = -1;
-  CString editText_;
+  CellEdit edit_;
   int redraws_ = 0;
 };
 

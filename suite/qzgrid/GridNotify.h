@@ -8,6 +8,7 @@
 // Rows in these notifications are grid rows counted from 0 below the fixed
 // header row, so data-set row = row + 1; columns count from 0.
 #pragma once
+#include "platform/text/cstring.h"
 #include "platform/win/winuser.h"
 #include "platform/win/windef.h"
 
@@ -21,6 +22,15 @@ struct NM_GRIDVIEW {
 };
 
 namespace qzgrid {
+
+// A notification as a grid's window-free model raises it, before its window
+// turns it into a WM_NOTIFY (rows as that model counts them).
+struct GridEvent {
+  UINT code = 0;
+  int row = -1;
+  int column = -1;
+  CString text;
+};
 
 // A cell was edited: carries the new text. A result of kGridRejectEdit
 // rejects the edit and the cell keeps its old text; any other result lets

@@ -58,6 +58,8 @@ class CLineTypeOpBase : public CGjOp {
   using CGjOp::CGjOp;
 };
 
+using CGjOpList = std::vector<CGjOp*>;
+
 // The operators that commands select with: every component family's.
 class CRegisterForCmd {
  public:

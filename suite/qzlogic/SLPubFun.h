@@ -13,6 +13,7 @@
 // n, not n squared. While a QzModelSnapshotScope lives, the queries by
 // kind, class and type answer from its one walk of the drawing.
 #pragma once
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -99,6 +100,24 @@ class SLPubFun {
   // The component name of an entity: the project's name of its component,
   // else the entity's own label. 1 when the entity is a component entity.
   static int GetComName(const AcDbObjectId& id, CString& name);
+
+  // ---- component tools
+  // The picked ids and the decoration entities attached to them (entities
+  // whose host is a picked one), each once, the picked ones first.
+  static void GetGJWithAttachZS(const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId>& all);
+  // Keeps the ids of component entities on the level, in order.
+  static void RemoveEntNotOnSameLevel(int level, AcArray<AcDbObjectId>& ids);
+  // comId -> its model-space entities in drawing order, for every listed
+  // component that has some.
+  static void GetObjsOfComId(AcDbDatabase* db, const std::vector<int>& comIds,
+                             std::map<int, AcArray<AcDbObjectId>>& entities);
+  // Writes the component id into the entity: 1, or 0 when it is no
+  // component entity, does not open for write, or its class cannot draw the
+  // component's type (the factory's class for it, a base or a derived one).
+  static int SetComIdToObjId(const AcDbObjectId& id, int comId);
+  // Refreshes the listed entities of the type from their project rows; the
+  // number refreshed.
+  static int UpDateByComtype(int comType, const AcArray<AcDbObjectId>& ids, int flag);
 };
 
 // Removes from a beam list the entities that are parts of another entity

@@ -18,4 +18,6 @@ class CAccessProject_ComponentQDDETable : public CAccessProject_TableBase {
   // The component's rows become copies of the set's rows (their comid and
   // id are not used), in one transaction: TRUE when saved.
   BOOL SetComID_NewQDDEDataSet(int comId, const NDataModelDataSet& rows);
+  // Removes every row of the component: TRUE when the table was written.
+  BOOL Delete_QDDEDataSet(int comId);
 };

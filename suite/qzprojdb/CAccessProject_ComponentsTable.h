@@ -1,5 +1,7 @@
 // The project's components (fields: CProject_ComponentsTable::CFieldInfo).
 #pragma once
+#include <vector>
+
 #include "platform/collections/afxtempl.h"
 #include "suite/qzprojdb/CAccessProject_TableBase.h"
 #include "suite/qzprojdb/CProject_ComponentsTable.h"
@@ -40,4 +42,14 @@ class CAccessProject_ComponentsTable : public CAccessProject_TableBase {
   // (CAccessProject_ComponentExtraTables.h); owned by the caller.
   std::unique_ptr<CSQLDataSet> GetQDDEDataSet(int comId);
   std::unique_ptr<CSQLDataSet> GetVectorParmDataSet(int comId);
+
+  // ---- component tools (CAccessProject_ComponentsTable_Types.cpp)
+  // The ids of the components on the floors of the types, ascending; FALSE
+  // when the table cannot be read.
+  BOOL GetComponent_ComIDArr(const CUIntArray& floorIds, const CUIntArray& comTypes, CUIntArray& ids);
+  // The records of the components of one floor, by id.
+  BOOL GetFloorComponents(int floorId, std::vector<CComponentRecord>& records);
+  // TRUE when the component exists and its row now holds the type (name).
+  BOOL SetComType(int comId, int comType);
+  BOOL SetComName(int comId, const CString& name);
 };

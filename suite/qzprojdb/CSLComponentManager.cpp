@@ -70,3 +70,7 @@ int CSLComponentManager::SetComParmDataSet(int comId, const NDataModelDataSet& s
 int CSLComponentManager::SetVectorParmDataSet(int comId, const NDataModelDataSet& set) {
   return CAccessProject_VectorParmsTable().SetVectorParmDataSet(comId, set) ? 1 : 0;
 }
+
+int CSLComponentManager::SetComName(int comId, const CString& name) {
+  return CAccessProject_ComponentsTable().SetComName(comId, name) ? 1 : 0;
+}

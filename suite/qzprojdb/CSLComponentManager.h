@@ -52,6 +52,12 @@ class CSLComponentManager {
     std::unique_ptr<Data> data_;
     const Data* previous_;
   };
+  // ---- component tools
+  // 1 when the component exists and now bears the name.
+  int SetComName(int comId, const CString& name);
+  // Drops what is kept of the component in memory before its type changes;
+  // the stand-in keeps nothing, every question goes to the database.
+  void FreeComponentMem(int comId) {}
 
  private:
   CSLComponentManager() = default;

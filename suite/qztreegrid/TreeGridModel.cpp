@@ -21,7 +21,7 @@ void TreeGridModel::SyncOutline() { outline_.Resize(DataRowCount()); }
 
 void TreeGridModel::SetRowCount(int rows) {
   rows = std::max(rows, 0);
-  editing_ = false;
+  edit_.Cancel();
   while (RowCount() > rows) {
     cells_.pop_back();
     heights_.pop_back();
@@ -38,7 +38,7 @@ void TreeGridModel::SetRowCount(int rows) {
 
 void TreeGridModel::SetColumnCount(int columns) {
   columns = std::max(columns, 0);
-  editing_ = false;
+  edit_.Cancel();
   for (Row& row : cells_) {
     row.resize(static_cast<std::size_t>(std::min<int>(static_cast<int>(row.size()), columns)));
     while (static_cast<int>(row.size()) < columns) row.push_back(std::make_unique<CGridCell>());
@@ -90,7 +90,7 @@ void TreeGridModel::DeleteRows(int first, int last) {
   first = std::max(first, fixedRows_);
   last = std::min(last, RowCount() - 1);
   if (first > last) return;
-  editing_ = false;
+  edit_.Cancel();
   cells_.erase(cells_.begin() + first, cells_.begin() + last + 1);
   heights_.erase(heights_.begin() + first, heights_.begin() + last + 1);
   outline_.DeleteRows(first - fixedRows_ + 1, last - fixedRows_ + 1);
@@ -162,7 +162,7 @@ LRESULT TreeGridModel::Send(UINT code, int row, int column, const CString& text)
 
 void TreeGridModel::Click(int row, int column) {
   if (!IsValid(row, column) || !IsRowShown(row)) return;
-  if (editing_ && CCellID(row, column) != editCell_) EndEdit();
+  if (edit_.ActiveElsewhere(row, column)) EndEdit();
   if (row < fixedRows_) {
     if (sink_) sink_->OnFixedRowClicked(row, column);
     Send(kTreeGridNotifyClick, row, column, Text(row, column));
@@ -192,28 +192,20 @@ bool TreeGridModel::IsColumnEditable(int column) const {
 bool TreeGridModel::BeginEdit(int row, int column) {
   if (!editable_ || row < fixedRows_ || !IsValid(row, column) || !IsColumnEditable(column) || !IsRowShown(row))
     return false;
-  if (editing_ && CCellID(row, column) != editCell_) EndEdit();
+  if (edit_.ActiveElsewhere(row, column)) EndEdit();
   SetFocusCell(row, column);
-  editing_ = true;
-  editCell_ = CCellID(row, column);
-  editText_ = Text(row, column);
+  edit_.Begin(row, column, Text(row, column));
   Redraw();
   return true;
 }
 
-void TreeGridModel::SetEditText(const CString& text) {
-  if (editing_) editText_ = text;
-}
-
 bool TreeGridModel::EndEdit() {
-  if (!editing_) return false;
-  editing_ = false;  // over before the parent hears of it (it may rebind)
-  const CCellID cell = editCell_;
-  const CString text = editText_;
-  const LRESULT answer = Send(qzgrid::kGridNotifyEndEdit, cell.row, cell.col, text);
+  const auto ended = edit_.Stop();
+  if (!ended) return false;
+  const LRESULT answer = Send(qzgrid::kGridNotifyEndEdit, ended->row, ended->column, ended->text);
   Redraw();
-  if (answer == qzgrid::kGridRejectEdit || !IsValid(cell.row, cell.col)) return false;
-  return CommitEdit(cell.row, cell.col, text);
+  if (answer == qzgrid::kGridRejectEdit || !IsValid(ended->row, ended->column)) return false;
+  return CommitEdit(ended->row, ended->column, ended->text);
 }
 
 bool TreeGridModel::CommitEdit(int row, int column, const CString& text) { return SetText(row, column, text); }

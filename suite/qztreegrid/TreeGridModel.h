@@ -12,18 +12,15 @@
 
 #include "platform/text/cstring.h"
 #include "platform/win/windef.h"
+#include "suite/qzgrid/CellEdit.h"
 #include "suite/qzgrid/CellID.h"
+#include "suite/qzgrid/GridNotify.h"
 #include "suite/qztreegrid/GridCell.h"
 #include "suite/qztreegrid/TreeOutline.h"
 
 namespace qztreegrid {
 
-struct TreeGridEvent {
-  UINT code = 0;
-  int row = -1;
-  int column = -1;
-  CString text;
-};
+using TreeGridEvent = qzgrid::GridEvent;
 
 class ITreeGridSink {
  public:
@@ -97,14 +94,14 @@ class TreeGridModel {
   void SetColumnEditable(int column, bool editable);
   bool IsColumnEditable(int column) const;
   bool BeginEdit(int row, int column);
-  bool IsEditing() const { return editing_; }
-  CCellID EditCell() const { return editCell_; }
-  const CString& EditText() const { return editText_; }
-  void SetEditText(const CString& text);
+  bool IsEditing() const { return edit_.Active(); }
+  CCellID EditCell() const { return CCellID(edit_.Row(), edit_.Column()); }
+  const CString& EditText() const { return edit_.Text(); }
+  void SetEditText(const CString& text) { edit_.SetText(text); }
   // The parent sees the new text first (kGridNotifyEndEdit); unless it
   // answers 2 the text is committed. True when committed.
   bool EndEdit();
-  void CancelEdit() { editing_ = false; }
+  void CancelEdit() { edit_.Cancel(); }
 
   void Redraw() { ++redraws_; }
   int RedrawCount() const { return redraws_; }
@@ -131,9 +128,7 @@ class TreeGridModel {
   CCellRange selection_;
   ITreeGridSink* sink_ = nullptr;
   bool editable_ = true;
-  bool editing_ = false;
-  CCellID editCell_;
-  CString editText_;
+  qzgrid::CellEdit edit_;
   int redraws_ = 0;
 };
 

@@ -44,6 +44,7 @@ file(COPY "${SAMPLES}/" DESTINATION "${WORK}")
 set(project project)
 set(runmode_args)
 set(ole_args)
+set(floor_args)
 set(excel_args)
 set(expected_exit 0)
 set(unchanged_files)
@@ -58,6 +59,9 @@ if(first_line MATCHES "^#!")
   endif()
   if(first_line MATCHES "runmode=(-?[0-9]+)")
     set(runmode_args --runmode ${CMAKE_MATCH_1})
+  endif()
+  if(first_line MATCHES "floor=([0-9]+)")
+    set(floor_args --floor ${CMAKE_MATCH_1})
   endif()
   if(first_line MATCHES "(^| )ole-fails( |$)")
     set(ole_args --ole-fails)
@@ -123,7 +127,7 @@ if(db_unchanged)
 endif()
 
 execute_process(
-  COMMAND "${HOST}" --project "${WORK}/${project}" --sysdata "${WORK}/sysdata" --script "${SCRIPT}" ${runmode_args} ${ole_args} ${excel_args}
+  COMMAND "${HOST}" --project "${WORK}/${project}" --sysdata "${WORK}/sysdata" --script "${SCRIPT}" ${runmode_args} ${floor_args} ${ole_args} ${excel_args}
   WORKING_DIRECTORY "${WORK}"
   OUTPUT_VARIABLE actual
   ERROR_VARIABLE errors

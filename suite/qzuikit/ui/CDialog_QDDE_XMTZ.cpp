@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/res/resource_model.h"
-#include "platform/thread/ui_thread.h"
-#include "platform/ui_driver/ui_driver.h"
 #include "suite/qzlibdata/fields/CQDAttTable.h"
 #include "suite/qzlibdata/fields/CQDRuleIndex_mTable.h"
 
@@ -17,37 +14,16 @@ constexpr int kWidth = 230;
 constexpr int kRowHeight = 16;
 constexpr int kTop = 24;
 
-qzplat::res::DialogItemTemplate Item(const wchar_t* statement, const wchar_t* cls, const CString& text, int id,
-                                     DWORD style, int x, int y, int cx, int cy) {
-  qzplat::res::DialogItemTemplate item;
-  item.statement = statement;
-  item.className = cls;
-  item.text = text.GetString();
-  item.id = id;
-  item.style = style | WS_VISIBLE;
-  item.x = x;
-  item.y = y;
-  item.cx = cx;
-  item.cy = cy;
-  return item;
-}
-
 }  // namespace
 
 CDialog_QDDE_XMTZ::CDialog_QDDE_XMTZ(NDataModelDataSet& characteristics, const NDataModelDataSet* variables,
                                      const CString& qdid)
-    : CDialog(IDD, nullptr), characteristics_(characteristics), variables_(variables), qdid_(qdid) {}
+    : CCodeTemplateDialog(IDD, nullptr), characteristics_(characteristics), variables_(variables), qdid_(qdid) {}
 
 int CDialog_QDDE_XMTZ::ShownRows() const { return std::min(characteristics_.GetRowCount(), kMaxRows); }
 
 INT_PTR CDialog_QDDE_XMTZ::DoModal() {
-  if (m_hWnd) return -1;
-  qzplat::res::DialogTemplate t;
-  t.id = IDD;
-  t.caption = L"项目特征";
-  t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER;
-  t.fontName = L"宋体";
-  t.pointSize = 9;
+  qzplat::res::DialogTemplate t = NewTemplate(IDD, L"项目特征");
   const int rows = ShownRows();
   t.items.push_back(Item(L"LTEXT", L"Static", L"", kVariablesId, SS_LEFT, 7, 7, kWidth - 14, 10));
   for (int r = 1; r <= rows; ++r) {
@@ -64,31 +40,7 @@ INT_PTR CDialog_QDDE_XMTZ::DoModal() {
                          buttons, 50, 14));
   t.cx = kWidth;
   t.cy = buttons + 21;
-
-  CWnd* owner = DefaultOwner();
-  HWND ownerHwnd = owner ? owner->m_hWnd : nullptr;
-  const bool disabledOwner = ownerHwnd && ::IsWindowEnabled(ownerHwnd);
-  if (disabledOwner) ::EnableWindow(ownerHwnd, FALSE);
-  m_nModalResult = -1;
-  continueModal_ = true;
-  int result = -1;
-  if (CreateFromTemplate(t, nullptr, ownerHwnd, true)) {
-    if (ContinueModal()) {
-      ShowWindow(SW_SHOW);
-      qzplat::UiThread::Instance().Pump();
-      qzplat::UiDriver().RunModal(*this);
-      // The driver has nothing more to do: the user cancels.
-      if (ContinueModal() && ::IsWindow(m_hWnd)) EndModalLoop(IDCANCEL);
-    }
-    result = m_nModalResult;
-  }
-  continueModal_ = false;
-  if (disabledOwner && ::IsWindow(ownerHwnd)) ::EnableWindow(ownerHwnd, TRUE);
-  if (m_hWnd) {
-    ShowWindow(SW_HIDE);
-    DestroyWindow();
-  }
-  return result;
+  return RunModal(t);
 }
 
 BOOL CDialog_QDDE_XMTZ::OnInitDialog() {

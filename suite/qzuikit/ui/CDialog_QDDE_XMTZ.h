@@ -4,10 +4,10 @@
 #pragma once
 #include <vector>
 
-#include "platform/mfc/dialog.h"
 #include "suite/qztables/NDataModelDataSet.h"
+#include "suite/qzuikit/ui/CCodeTemplateDialog.h"
 
-class CDialog_QDDE_XMTZ : public CDialog {
+class CDialog_QDDE_XMTZ : public CCodeTemplateDialog {
  public:
   // The dialog's template id, for the UI driver; no module holds it.
   static constexpr UINT IDD = 30101;

@@ -35,8 +35,8 @@ TEST(SampleDrawings, EachFloorHoldsItsRoster) {
   // Floor 3 also holds the legality check's components (and its slab rebar,
   // which has no component id: one entry -1), the model check's 14 (its
   // coupling beam counts as a beam piece) and two beside the building
-  // (5000, 5001) for the copy to floors.
-  const std::map<int, std::size_t> expected{{1, 14}, {2, 28}, {3, 43}};
+  // (5000, 5001) for the copy to floors, and the component tools' ten (5501-5510).
+  const std::map<int, std::size_t> expected{{1, 14}, {2, 28}, {3, 53}};
   for (const auto& [floor, count] : expected) {
     AcDbDatabase db(false, true);
     ASSERT_EQ(db.readDwgFile(FloorFile(floor).c_str()), Acad::eOk) << db.lastFilerMessage();

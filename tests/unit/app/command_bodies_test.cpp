@@ -81,7 +81,6 @@ TEST_F(CommandBodiesTest, QzGjLxChangeSendsEmptycomThenRefreshAfterANonZeroEnd) 
   // The dialog (cancelled, end code IDCANCEL) shows inside the command; the
   // two texts run after it, EMPTYCOM first.
   EXPECT_EQ(Transcript(),
-            L"\n命令 QzGjLxChange 暂不可用，此功能尚未提供。"
             L"\n命令: EMPTYCOM\n未知命令\u201CEMPTYCOM\u201D。"
             L"\n命令: RefreshComType2\n未知命令\u201CREFRESHCOMTYPE2\u201D。");
 }
@@ -113,13 +112,15 @@ TEST_F(CommandBodiesTest, QzdeweihuOpensTheQuotaLibraryEditor) {
   EXPECT_EQ(Transcript().find(L"暂不可用"), std::wstring::npos) << qzplat::WideToUtf8(Transcript());
 }
 
-TEST_F(CommandBodiesTest, TheRemainingCommandsHandOverToTheirSubsystems) {
+TEST_F(CommandBodiesTest, TheComponentToolsHandOverToTheirSubsystems) {
   Load();
+  // Without input and with every dialog cancelled each ends quietly: none
+  // says it is not available any more.
   const wchar_t* commands[] = {L"QYGJJY", L"GCL_LBZS", L"VIEW_REFERENCEGJ", L"DOCMD_PRIVATEATTRTZ"};
   for (const wchar_t* name : commands) {
     qzplat::HostConsole::Instance().ClearTranscript();
     Run(name);
-    EXPECT_EQ(Transcript(), L"\n命令 " + std::wstring(name) + L" 暂不可用，此功能尚未提供。");
+    EXPECT_EQ(Transcript().find(L"暂不可用"), std::wstring::npos) << qzplat::WideToUtf8(name);
   }
 }
 

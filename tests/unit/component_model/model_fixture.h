@@ -10,6 +10,7 @@
 #include "platform/acad/host_console.h"
 #include "suite/qzarxcore/CGUtilDb.h"
 #include "suite/qzentities/Qzentities.h"
+#include "tests/unit/support/drawing_helpers.h"
 
 namespace qztest {
 
@@ -49,11 +50,7 @@ class ModelTest : public ::testing::Test {
   }
   AcDbObjectId Slab(double x0, double y0, double x1, double y1, int type = 401, double top = 3000) {
     AcDbPolyline pl;
-    pl.addVertexAt(0, AcGePoint2d(x0, y0));
-    pl.addVertexAt(1, AcGePoint2d(x1, y0));
-    pl.addVertexAt(2, AcGePoint2d(x1, y1));
-    pl.addVertexAt(3, AcGePoint2d(x0, y1));
-    pl.setClosed(true);
+    support::ClosePolylineThrough(pl, support::RectangleCorners(x0, y0, x1, y1));
     auto* s = new CQzAcBan();
     s->SetOutline(pl);
     s->SetHD(120);

@@ -4,8 +4,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -27,9 +25,11 @@
 #include "suite/qzprojdb/CAccessProject_EditOtherItemTable.h"
 #include "suite/qzprojdb/CSLComponentManager.h"
 #include "suite/qzprojdb/ProjectSession.h"
+#include "tests/unit/support/test_project.h"
 
 namespace editor_dialog_test {
 
+using qztest::support::Wide;
 inline std::string U8(const std::wstring& s) { return qzplat::WideToUtf8(s); }
 inline std::string U8(const CString& s) { return s.ToUtf8(); }
 
@@ -60,23 +60,12 @@ class EditorDialogTest : public ::testing::Test {
   // Sample "project" is a bill project, "project_quota" a quota project;
   // both have the floors -1 (1), 1 (2, the current one) and 2 (3).
   void OpenSample(const char* sample = "project") {
-    const std::filesystem::path samples = std::filesystem::path(QZ_BINARY_DIR) / "samples";
-    ASSERT_TRUE(std::filesystem::exists(samples / sample / "project.qzdb"))
-        << "the sample projects are missing: build the target qzsamples first";
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() /
-           (std::string("editor_dialog_") + info->name() + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    std::filesystem::copy(samples / sample, dir_ / "project", std::filesystem::copy_options::recursive);
-    std::filesystem::copy(samples / "sysdata", dir_ / "sysdata", std::filesystem::copy_options::recursive);
+    dir_ = qztest::support::TestFolder("editor_dialog_");
+    ASSERT_TRUE(qztest::support::CopySample(dir_, sample));
     ReopenProject();
   }
 
-  void ReopenProject() {
-    CString error;
-    ASSERT_TRUE(qzsuite::OpenProject({Wide(dir_ / "project"), Wide(dir_ / "sysdata"), Wide(dir_)}, error)) << U8(error);
-  }
+  void ReopenProject() { ASSERT_TRUE(qztest::support::OpenSampleCopy(dir_)); }
 
   void SetUp() override {
     qzplat::res::SetResourceScript(nullptr, qzplat::Utf8ToWide(std::string(QZ_SOURCE_DIR) + "/resources/qzeditother.rc"));
@@ -95,8 +84,6 @@ class EditorDialogTest : public ::testing::Test {
     std::error_code ec;
     if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
   }
-
-  static CString Wide(const std::filesystem::path& p) { return CString(qzplat::Utf8ToWide(p.string())); }
 
   // BJQTXM's work: a new editor, shown.
   CDialog_EditOtherItem& Open() {

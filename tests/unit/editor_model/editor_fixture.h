@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "otheritems/OtherItemEditorModel.h"
 #include "otheritems/OperateVariable.h"
 #include "otheritems/SuiteLibraryLookup.h"
@@ -20,12 +18,14 @@
 #include "suite/qzprojdb/CAccessProject_FloorTable.h"
 #include "suite/qzprojdb/CSLComponentManager.h"
 #include "suite/qzprojdb/ProjectSession.h"
+#include "tests/unit/support/test_project.h"
 
 namespace editor_test {
 
 using F = CProject_EditOtherItemTable::CFieldInfo;
 using otheritems::OtherItemEditorModel;
 
+using qztest::support::Wide;
 inline std::string U8(const CString& s) { return s.ToUtf8(); }
 
 struct Floor {
@@ -62,16 +62,8 @@ class EditorTest : public ::testing::Test {
  protected:
   void SetUp() override {
     COperateVariable::Release();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("editor_") + info->test_suite_name() + "_" + info->name();
-    for (auto& c : name)
-      if (c == '/') c = '_';
-    dir_ = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    CString error;
-    ASSERT_TRUE(qzsuite::CreateProject(Wide(dir_ / "project"), error)) << U8(error);
-    ASSERT_TRUE(qzsuite::OpenProject({Wide(dir_ / "project"), Wide(dir_ / "sysdata"), Wide(dir_ / "app")}, error))
-        << U8(error);
+    dir_ = qztest::support::TestFolder("editor_");
+    ASSERT_TRUE(qztest::support::CreateAndOpenProject(dir_));
   }
 
   void TearDown() override {
@@ -81,8 +73,6 @@ class EditorTest : public ::testing::Test {
     std::filesystem::remove_all(dir_, ec);
     COperateVariable::Release();
   }
-
-  static CString Wide(const std::filesystem::path& p) { return CString(qzplat::Utf8ToWide(p.string())); }
 
   void AddFloors(std::initializer_list<Floor> floors) {
     CAccessProject_FloorTable access;

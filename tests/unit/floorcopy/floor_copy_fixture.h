@@ -8,8 +8,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,26 +25,20 @@
 #include "suite/qzprojdb/CAccessProject_FloorTable.h"
 #include "suite/qzprojdb/CSLComponentManager.h"
 #include "suite/qzprojdb/ProjectSession.h"
+#include "tests/unit/support/drawing_helpers.h"
+#include "tests/unit/support/test_project.h"
 
 namespace floorcopy_test {
 
-inline CString Wide(const std::filesystem::path& p) { return CString(qzplat::Utf8ToWide(p.string())); }
+using qztest::support::Wide;
 inline std::string U8(const CString& s) { return s.ToUtf8(); }
 
 class FloorCopyTest : public ::testing::Test {
  protected:
   void SetUp() override {
     qzplat::HostConsole::Instance().Reset();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("floorcopy_") + info->test_suite_name() + "_" + info->name();
-    for (auto& c : name)
-      if (c == '/') c = '_';
-    dir_ = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    CString error;
-    ASSERT_TRUE(qzsuite::CreateProject(Wide(dir_ / "project"), error)) << U8(error);
-    ASSERT_TRUE(qzsuite::OpenProject({Wide(dir_ / "project"), Wide(dir_ / "sysdata"), Wide(dir_ / "app")}, error))
-        << U8(error);
+    dir_ = qztest::support::TestFolder("floorcopy_");
+    ASSERT_TRUE(qztest::support::CreateAndOpenProject(dir_));
     AddFloor(1, -1, L"-1", 3600, -3600);
     AddFloor(2, 1, L"1", 3300, 0);
     AddFloor(3, 2, L"2", 3300, 3300);
@@ -180,11 +172,7 @@ class FloorCopyTest : public ::testing::Test {
   }
   AcDbObjectId Slab(AcDbDatabase* db, int comId, double x0, double y0, double x1, double y1, double top) {
     AcDbPolyline pl;
-    pl.addVertexAt(0, AcGePoint2d(x0, y0));
-    pl.addVertexAt(1, AcGePoint2d(x1, y0));
-    pl.addVertexAt(2, AcGePoint2d(x1, y1));
-    pl.addVertexAt(3, AcGePoint2d(x0, y1));
-    pl.setClosed(true);
+    qztest::support::ClosePolylineThrough(pl, qztest::support::RectangleCorners(x0, y0, x1, y1));
     auto* s = new CQzAcBan();
     s->SetOutline(pl);
     s->SetHD(120);

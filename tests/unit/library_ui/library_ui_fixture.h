@@ -5,8 +5,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,9 +25,11 @@
 #include "suite/qzlibdata/sqlite/LibraryConnections.h"
 #include "suite/qzprojdb/ProjectSession.h"
 #include "suite/qztables/CSqliteDataBase.h"
+#include "tests/unit/support/test_project.h"
 
 namespace library_ui_test {
 
+using qztest::support::Wide;
 inline std::string U8(const std::wstring& s) { return qzplat::WideToUtf8(s); }
 inline std::string U8(const CString& s) { return s.ToUtf8(); }
 
@@ -88,18 +88,9 @@ class LibraryUiTest : public ::testing::Test {
 
   // A fresh copy of a sample ("project": bill mode, "project_quota": quota mode), opened.
   void OpenSample(const char* sample = "project") {
-    const std::filesystem::path samples = std::filesystem::path(QZ_BINARY_DIR) / "samples";
-    ASSERT_TRUE(std::filesystem::exists(samples / sample / "project.qzdb"))
-        << "the sample projects are missing: build the target qzsamples first";
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() /
-           (std::string("library_ui_") + info->name() + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    std::filesystem::copy(samples / sample, dir_ / "project", std::filesystem::copy_options::recursive);
-    std::filesystem::copy(samples / "sysdata", dir_ / "sysdata", std::filesystem::copy_options::recursive);
-    CString error;
-    ASSERT_TRUE(qzsuite::OpenProject({Wide(dir_ / "project"), Wide(dir_ / "sysdata"), Wide(dir_)}, error)) << U8(error);
+    dir_ = qztest::support::TestFolder("library_ui_");
+    ASSERT_TRUE(qztest::support::CopySample(dir_, sample));
+    ASSERT_TRUE(qztest::support::OpenSampleCopy(dir_));
   }
 
   // SQL of the test on the bill library of the copy, before the picker opens.
@@ -144,8 +135,6 @@ class LibraryUiTest : public ::testing::Test {
     }
     return lines;
   }
-
-  static CString Wide(const std::filesystem::path& p) { return CString(qzplat::Utf8ToWide(p.string())); }
 
   qzplat::ScriptedUiDriver ui;
   OwnerWindow owner;

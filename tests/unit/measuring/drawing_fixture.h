@@ -14,6 +14,7 @@
 #include "platform/acad/host_console.h"
 #include "suite/qzarxcore/CGUtilDb.h"
 #include "suite/qzentities/Qzentities.h"
+#include "tests/unit/support/drawing_helpers.h"
 
 namespace qztest {
 
@@ -63,8 +64,7 @@ class DrawingTest : public ::testing::Test {
   }
   static AcDbPolyline* ClosedPolyline(const std::vector<AcGePoint2d>& points, const std::vector<double>& bulges = {}) {
     auto* pl = new AcDbPolyline();
-    for (unsigned int i = 0; i < points.size(); ++i) pl->addVertexAt(i, points[i], i < bulges.size() ? bulges[i] : 0.0);
-    pl->setClosed(true);
+    support::ClosePolylineThrough(*pl, points, bulges);
     return pl;
   }
   AcDbObjectId Square(double x, double y, double side) {
@@ -99,16 +99,7 @@ class DrawingTest : public ::testing::Test {
   }
 
   // Entities of model space that are not erased.
-  int LiveEntities() const {
-    int n = 0;
-    AcDbBlockTableRecordIterator* it = CGUtilDb::GetModelSpaceRecordIterator(db);
-    for (; it && !it->done(); it->step()) {
-      AcDbObjectId id;
-      if (it->getEntityId(id) == Acad::eOk && !id.isErased()) ++n;
-    }
-    delete it;
-    return n;
-  }
+  int LiveEntities() const { return support::LiveEntities(db); }
   static std::wstring HandleOf(const AcDbObjectId& id) { return id.handle().ascii(); }
   static void Type(std::vector<std::wstring> lines) {
     qzplat::HostConsole::Instance().SetInput(std::make_unique<FedLines>(std::move(lines)));

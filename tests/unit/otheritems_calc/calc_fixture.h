@@ -7,8 +7,6 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include "platform/acad/db/acdb.h"
 #include "platform/acad/docman/doc_manager.h"
 #include "platform/acad/host_console.h"
@@ -17,25 +15,19 @@
 #include "suite/qzentities/Qzentities.h"
 #include "suite/qzprojdb/CAccessProject_ComponentsTable.h"
 #include "suite/qzprojdb/ProjectSession.h"
+#include "tests/unit/support/drawing_helpers.h"
+#include "tests/unit/support/test_project.h"
 
 namespace calc_test {
 
-inline CString Wide(const std::filesystem::path& p) { return CString(qzplat::Utf8ToWide(p.string())); }
+using qztest::support::Wide;
 
 class CalcTest : public ::testing::Test {
  protected:
   void SetUp() override {
     qzplat::HostConsole::Instance().Reset();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("calc_") + info->test_suite_name() + "_" + info->name();
-    for (auto& c : name)
-      if (c == '/') c = '_';
-    dir_ = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    CString error;
-    ASSERT_TRUE(qzsuite::CreateProject(Wide(dir_ / "project"), error)) << error.ToUtf8();
-    ASSERT_TRUE(qzsuite::OpenProject({Wide(dir_ / "project"), Wide(dir_ / "sysdata"), Wide(dir_ / "app")}, error))
-        << error.ToUtf8();
+    dir_ = qztest::support::TestFolder("calc_");
+    ASSERT_TRUE(qztest::support::CreateAndOpenProject(dir_));
     ASSERT_EQ(acDocManager->appContextNewDocument(), Acad::eOk);
     db = curDoc()->database();
   }
@@ -98,8 +90,7 @@ class CalcTest : public ::testing::Test {
   // An area component of the outline (a closed polygon).
   AcDbObjectId Area(CQzAcAreaEnt* area, int comId, int comType, const std::vector<AcGePoint2d>& points) {
     AcDbPolyline outline;
-    for (unsigned i = 0; i < points.size(); ++i) outline.addVertexAt(i, points[i]);
-    outline.setClosed(true);
+    qztest::support::ClosePolylineThrough(outline, points);
     EXPECT_EQ(area->SetOutline(outline), Acad::eOk);
     return Add(area, comId, comType);
   }
@@ -109,16 +100,7 @@ class CalcTest : public ::testing::Test {
     ent->erase();
     ent->close();
   }
-  int LiveEntities() const {
-    int n = 0;
-    AcDbBlockTableRecordIterator* it = CGUtilDb::GetModelSpaceRecordIterator(db);
-    for (; it && !it->done(); it->step()) {
-      AcDbObjectId id;
-      if (it->getEntityId(id) == Acad::eOk && !id.isErased()) ++n;
-    }
-    delete it;
-    return n;
-  }
+  int LiveEntities() const { return qztest::support::LiveEntities(db); }
 
   AcDbDatabase* db = nullptr;
   std::filesystem::path dir_;

@@ -4,8 +4,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -17,11 +15,12 @@
 #include "platform/ui_driver/ui_driver.h"
 #include "suite/qzprojdb/ProjectSession.h"
 #include "suite/qzshared/excel/ExcelApplication.h"
+#include "tests/unit/support/test_project.h"
 
 namespace reports_test {
 
 inline std::string U8(const CString& s) { return qzplat::WideToUtf8(s.str()); }
-inline CString Wide(const std::filesystem::path& p) { return CString(qzplat::Utf8ToWide(p.string())); }
+using qztest::support::Wide;
 
 class ReportsTest : public ::testing::Test {
  protected:
@@ -48,17 +47,9 @@ class ReportsTest : public ::testing::Test {
   }
 
   void OpenSample(const char* sample = "project") {
-    const std::filesystem::path samples = std::filesystem::path(QZ_BINARY_DIR) / "samples";
-    ASSERT_TRUE(std::filesystem::exists(samples / sample / "project.qzdb")) << "build the target qzsamples first";
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() /
-           (std::string("reports_") + info->name() + "_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-    std::filesystem::copy(samples / sample, dir_ / "project", std::filesystem::copy_options::recursive);
-    std::filesystem::copy(samples / "sysdata", dir_ / "sysdata", std::filesystem::copy_options::recursive);
-    CString error;
-    ASSERT_TRUE(qzsuite::OpenProject({Wide(dir_ / "project"), Wide(dir_ / "sysdata"), Wide(dir_)}, error)) << U8(error);
+    dir_ = qztest::support::TestFolder("reports_");
+    ASSERT_TRUE(qztest::support::CopySample(dir_, sample));
+    ASSERT_TRUE(qztest::support::OpenSampleCopy(dir_));
   }
 
   void WritePageInfo(const std::string& text) {
