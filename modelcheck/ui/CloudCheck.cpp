@@ -9,6 +9,7 @@
 #include "modelcheck/engine/CloudCheckModules.h"
 #include "modelcheck/engine/ui/DlgCloudCheckProgress.h"
 #include "modelcheck/ui/DlgCloudCheck.h"
+#include "modelcheck/ui/CloudRefreshFindings.h"
 #include "modelcheck/ui/DlgCloudResult.h"
 #include "platform/acad/ed/acut_printf.h"
 #include "platform/afx_module/acad_frame.h"
@@ -312,7 +313,8 @@ void FillCloudResultDlg(const CCheckResultMap& results) {
     if (!g_result || !g_result->m_hWnd) return;
     if (g_driver && g_driver->recheck) {
       g_result->ResetHighLight();
-      g_result->MergeResults(results);
+      // What the re-check found again of the findings that stayed is not doubled.
+      g_result->MergeResults(FindingsNotHeld(results, g_result->Results(), g_result->IgnoredResults()));
     } else {
       g_result->ClearResults();
       g_result->SetResults(results);

@@ -75,8 +75,9 @@ class CCloudCheck {
 
 // The worker: the run over the driver's selection, then the hand-over.
 UINT CloudCheckThreadProc(LPVOID param);
-// Into the result window: merged after a refresh, in place of the shown
-// findings after a run; then its view reloaded. Nothing without a window.
+// Into the result window: merged after a refresh (less what the window
+// still holds, CloudRefreshFindings.h), in place of the shown findings after
+// a run; then its view reloaded. Nothing without a window.
 void FillCloudResultDlg(const CCheckResultMap& results);
 // Destroys the windows, the module table, the driver and the engine, in
 // that order, after a run under way has ended.

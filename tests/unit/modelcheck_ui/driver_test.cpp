@@ -6,6 +6,7 @@
 // handler has returned. Built and run under ThreadSanitizer too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <stdexcept>
@@ -173,6 +174,56 @@ TEST_F(DriverTest, ARunReplacesAndARefreshMerges) {
   EXPECT_EQ(CloudCheckProgressWindow(), progress);
   EXPECT_EQ(progress->Model().Rows().size(), 0u) << "the progress window was reset";
   EXPECT_EQ(Names(), (std::vector<CString>{L"Q2"}));
+}
+
+TEST_F(DriverTest, ARefreshOfOneFindingDoesNotDoubleTheOthersOfItsComponent) {
+  // A slab over two beams (two findings of one component), a slab over two
+  // beams of one name (two equal findings), and a finding the user ignored.
+  auto slab = [](int comId, const wchar_t* name, const wchar_t* beam) {
+    ComIdErrorInfo f = Finding(108, 3, comId, 201, name);
+    f.message = CString(name) + L"高于" + beam;
+    return f;
+  };
+  const CheckFindingList all{slab(11, L"B1", L"KL1"), slab(11, L"B1", L"KL2"), slab(12, L"B2", L"KL3"),
+                             slab(12, L"B2", L"KL3"), slab(13, L"B3", L"KL4")};
+  runs.full = [&all](const CloudCheckSelection&, ICloudCheckProgress*, CCheckResultMap& r) { r.Merge(108, all); };
+  ASSERT_EQ(RunAndWait(), 1);
+  const int b3 = RowOf(L"B3");
+  ASSERT_GT(b3, 0);
+  qzplat::PerformUiLine(Window(), L"click 307 " + std::to_wstring(b3) + L" method");
+  // Each refresh checks the named components again and finds all of theirs.
+  runs.refresh = [&all](const CloudCheckSelection& s, ICloudCheckProgress*, CCheckResultMap& r) {
+    CheckFindingList again;
+    for (int i = 0; i < all.GetSize(); ++i)
+      for (int k = 0; k < s.subset.Get(108)->GetSize(); ++k)
+        if (all[i].comId == s.subset.Get(108)->GetAt(k).comId) {
+          again.Add(all[i]);
+          break;
+        }
+    r.Merge(108, again);
+  };
+  // Findings brought back stand after those that stayed: compared sorted.
+  auto sortedNames = [] {
+    std::vector<CString> names = Names();
+    std::sort(names.begin(), names.end(), [](const CString& a, const CString& b) { return a.Compare(b) < 0; });
+    return names;
+  };
+  const std::vector<CString> shown{L"B1", L"B1", L"B2", L"B2"};
+  for (const wchar_t* name : {L"B1", L"B2"}) {
+    qzplat::PerformUiLine(Window(), L"click 307 " + std::to_wstring(RowOf(name)) + L" 1");
+    qzplat::PerformUiLine(Window(), L"click 309");
+    EXPECT_EQ(sortedNames(), shown) << qzplat::WideToUtf8(name);
+    EXPECT_EQ(Window().Results().CountOf(108), 5) << "the ignored B3 is held once";
+  }
+  // The ignored finding, found again by a refresh of its component, stays ignored.
+  ComIdErrorInfo b3Again = all[4];
+  runs.refresh = [&b3Again](const CloudCheckSelection&, ICloudCheckProgress*, CCheckResultMap& r) {
+    r.Merge(108, CheckFindingList{b3Again});
+  };
+  qzplat::PerformUiLine(Window(), L"click 307 " + std::to_wstring(RowOf(L"B1")) + L" 1");
+  qzplat::PerformUiLine(Window(), L"click 309");
+  EXPECT_EQ(sortedNames(), (std::vector<CString>{L"B1", L"B2", L"B2"})) << "the refreshed B1 is fixed; B3 stays ignored";
+  EXPECT_EQ(Window().Results().CountOf(108), 4);
 }
 
 TEST_F(DriverTest, TheRemainingFindingsOfARefreshedRuleStay) {
