@@ -4,14 +4,22 @@
 // heading), with the sample's module table, configuration and every check
 // type of the quantity edition.
 //
+// The engine registers the rule table's classes; while the table has no
+// class for 108 (the duplicate rule), a stand-in floor rule of 108 reads
+// every component entity of the floor's copy within the run's scope, so
+// that the engine works through each floor and reports it.
+//
 // BM_CloudCheckThroughWorker: one run per iteration, from StartCheck until
 // the result window shows its findings, while this thread (the
 // user-interface thread) pumps. Counters: handover_ms, the hand-over of the
 // findings to the result window (from the end of the run on the worker to
 // the window shown); ui_latency_ms, the longest wait of a task posted to the
 // user-interface thread every 5 ms while the run goes on; progress_moves,
-// the times the progress bar's position changed; findings, the findings
-// shown. The run includes the one-second pause between the engine and the
+// the times the progress bar's position changed (its whole points of each
+// rule's weight, so a light rule over 30 floors moves it on some floors
+// only); floors_reported, the floors whose share done the floor rules
+// reported to the progress window (30: it hears of every floor); findings,
+// the findings shown. The run includes the one-second pause between the engine and the
 // data runner.
 #include <benchmark/benchmark.h>
 
@@ -21,11 +29,15 @@
 #include <chrono>
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 #include <algorithm>
 
 #include "modelcheck/datarules/CloudCheckRun.h"
+#include "modelcheck/engine/CheckAttr.h"
+#include "modelcheck/engine/CheckRegistry.h"
+#include "modelcheck/engine/CloudRuleTable.h"
 #include "modelcheck/engine/CloudCheckModules.h"
 #include "modelcheck/engine/ui/DlgCloudCheckProgress.h"
 #include "modelcheck/ui/CloudCheck.h"
@@ -39,6 +51,7 @@
 #include "suite/qzarxcore/CGUtilDb.h"
 #include "suite/qzentities/Qzentities.h"
 #include "suite/qzgrid/CVirtualGridCtrl.h"
+#include "suite/qzlogic/SLPubFun.h"
 #include "suite/qzlibdata/sqlite/LibraryConnections.h"
 #include "suite/qzprojdata/gridface/CGridFaceManager.h"
 #include "suite/qzprojdb/CAccessProject_TableBase.h"
@@ -156,19 +169,61 @@ struct Project {
   }
 };
 
-// The engine and the data runner, with the end of the run noted.
+// Reads every component entity of the floor in scope; finds nothing.
+class ReadEveryEntity final : public CheckEntAttr::CCheckAttr {
+ public:
+  BOOL IsCheckType(int type) override { return type == 108; }
+  void CheckFloor(int, AcDbDatabase* db, CheckFindingList&) override {
+    AcArray<AcDbObjectId> ids;
+    SLPubFun::GetAllCustomEnt(db, ids);
+    FilterIds(108, ids);
+    benchmark::DoNotOptimize(ids.length());
+  }
+};
+
+void RegisterRulesOfTheBench() {
+  RegisterCloudRules();
+  const std::vector<int> built = CCheckRegistry::Instance()->FloorRuleTypes();
+  if (std::find(built.begin(), built.end(), 108) == built.end())
+    CCheckRegistry::Instance()->RegisterFloorRule(108, new ReadEveryEntity);
+}
+
+// Passes every report on to the progress window and notes the shares the
+// floor rules report: one share per floor done.
+class FloorShares final : public ICloudCheckProgress {
+ public:
+  explicit FloorShares(ICloudCheckProgress* window) : window_(window) {}
+  void UpdateProgress(int checkType, const CString& text, double fraction) override {
+    const std::vector<int> floorRules = CCheckRegistry::Instance()->FloorRuleTypes();
+    if (std::find(floorRules.begin(), floorRules.end(), checkType) != floorRules.end()) shares.insert(fraction);
+    window_->UpdateProgress(checkType, text, fraction);
+  }
+  bool IsStopRequested() const override { return window_->IsStopRequested(); }
+  void ClearStop() override { window_->ClearStop(); }
+  void Repaint() override { window_->Repaint(); }
+  std::set<double> shares;
+
+ private:
+  ICloudCheckProgress* window_;
+};
+
+// The engine and the data runner, with the end of the run and the floors
+// reported noted.
 class TimedRuns final : public ICloudCheckRuns {
  public:
   void Full(const CloudCheckSelection& s, ICloudCheckProgress* p, CCheckResultMap& r) override {
-    RunCloudCheck(s, p, r);
+    FloorShares counted(p);
+    RunCloudCheck(s, &counted, r);
     std::lock_guard<std::mutex> lock(mutex);
     runEnd = Clock::now();
+    floorsReported = static_cast<int>(counted.shares.size());
   }
   void Refresh(const CloudCheckSelection& s, ICloudCheckProgress* p, CCheckResultMap& r) override {
     RunCloudCheckRefresh(s, p, r);
   }
   std::mutex mutex;
   Clock::time_point runEnd;
+  int floorsReported = 0;
 };
 
 void BM_CloudCheckThroughWorker(benchmark::State& state) {
@@ -185,7 +240,8 @@ void BM_CloudCheckThroughWorker(benchmark::State& state) {
   ui.AllowUnexpectedMessageBoxes(true);
   TimedRuns runs;
   SetCloudCheckRuns(&runs);
-  double handover = 0, latency = 0, moves = 0, findings = 0;
+  CCheckRegistry::SetRuleRegistrar(RegisterRulesOfTheBench);
+  double handover = 0, latency = 0, moves = 0, findings = 0, floorsReported = 0;
   for (auto _ : state) {
     CCloudCheck* driver = CCloudCheck::Instance();
     // The start page's default: every check type, floor and type of the edition.
@@ -230,6 +286,7 @@ void BM_CloudCheckThroughWorker(benchmark::State& state) {
       std::lock_guard<std::mutex> lock(runs.mutex);
       runEnd = runs.runEnd;
       runs.runEnd = Clock::time_point();
+      floorsReported = runs.floorsReported;
     }
     handover = std::chrono::duration<double, std::milli>(shown - runEnd).count();
     // The longest wait of the tasks that ran while the run went on (the
@@ -247,8 +304,10 @@ void BM_CloudCheckThroughWorker(benchmark::State& state) {
   state.counters["handover_ms"] = handover;
   state.counters["ui_latency_ms"] = latency;
   state.counters["progress_moves"] = moves;
+  state.counters["floors_reported"] = floorsReported;
   state.counters["findings"] = findings;
   SetCloudCheckRuns(nullptr);
+  CCheckRegistry::SetRuleRegistrar(nullptr);
 }
 
 BENCHMARK(BM_CloudCheckThroughWorker)->Unit(benchmark::kMillisecond)->Iterations(1);

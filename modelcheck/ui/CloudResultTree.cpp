@@ -259,28 +259,20 @@ void CCloudResultTree::AddFindingNodes(Node& parent, const RuleGroups& rule, int
   const RuleGroups::Range group = rule.Group(floorId, typeCode);
   if (group.empty()) return;
   const CheckFindingList& list = rule.List();
-  std::vector<std::pair<int, NodePtr>> made;  // (show key, node)
+  std::vector<std::pair<int, Leaf>> made;  // (show key, leaf)
   made.reserve(group.size());
   int n = 0;
   for (const int index : group) {
-    const ComIdErrorInfo& f = list[index];
-    ++n;
-    auto node = std::make_shared<Node>();
-    node->kind = kFinding;
-    if (f.comId != 0)
-      node->name = f.comName;
-    else
-      node->name = L"错误" + qzcommon::CStr(n);
-    node->info = f.message;
-    node->catagory = rule.CheckType();
-    node->id = index;
-    node->enable = f.enable;
-    node->level = parent.level;
-    made.emplace_back(rule.ShowKey(index), std::move(node));
+    Leaf leaf;
+    leaf.finding = &list[index];
+    leaf.index = index;
+    leaf.checkType = rule.CheckType();
+    leaf.serial = ++n;
+    made.emplace_back(rule.ShowKey(index), leaf);
   }
   std::stable_sort(made.begin(), made.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  parent.children.vec().reserve(parent.children.vec().size() + made.size());
-  for (auto& m : made) parent.children.Add(std::move(m.second));
+  parent.leaves.reserve(parent.leaves.size() + made.size());
+  for (const auto& m : made) parent.leaves.push_back(m.second);
 }
 
 CCloudResultTree::NodePtr CCloudResultTree::BuildTreeByRule() const {
@@ -382,7 +374,7 @@ bool CCloudResultTree::PruneEmpty(Node& node) {
     }
   }
   if (removed) children.erase(std::remove(children.begin(), children.end(), nullptr), children.end());
-  return children.empty();
+  return children.empty() && node.leaves.empty();
 }
 
 int CCloudResultTree::AggregateEnable(Node& node) {
@@ -391,14 +383,17 @@ int CCloudResultTree::AggregateEnable(Node& node) {
   int values[3] = {0, 0, 0};
   int distinct = 0;
   bool mixed = false;
-  const std::vector<NodePtr>& children = node.children.vec();
-  for (std::size_t i = children.size(); i-- > 0;) {
-    Node& child = *children[i];
-    const int v = child.kind == kFinding ? child.enable : AggregateEnable(child);
+  auto take = [&](int v) {
     mixed = mixed || v == 2;
     bool seen = false;
     for (int k = 0; k < distinct; ++k) seen = seen || values[k] == v;
     if (!seen && distinct < 3) values[distinct++] = v;
+  };
+  for (std::size_t i = node.leaves.size(); i-- > 0;) take(node.leaves[i].finding->enable);
+  const std::vector<NodePtr>& children = node.children.vec();
+  for (std::size_t i = children.size(); i-- > 0;) {
+    Node& child = *children[i];
+    take(child.kind == kFinding ? child.enable : AggregateEnable(child));
   }
   int result;
   if (mixed)
@@ -444,6 +439,24 @@ void CCloudResultTree::ShowTree(const Node& root) {
       t.depths.Add(static_cast<UINT>(depth));
       t.kinds.push_back(node.kind);
       for (const NodePtr& child : node.children) Visit(*child, depth + 1, level);
+      for (const Leaf& leaf : node.leaves) VisitLeaf(leaf, depth + 1, level);
+    }
+    void VisitLeaf(const Leaf& leaf, int depth, int level) {
+      const ComIdErrorInfo& f = *leaf.finding;
+      const int r = ++next <= before ? next : t.rows.InsertRow(0);
+      t.rows.SetAsInteger(t.fId_, r, leaf.index);
+      t.rows.SetAsInteger(t.fCatagory_, r, leaf.checkType);
+      if (f.comId != 0)
+        t.rows.SetAsString(t.fName_, r, f.comName);
+      else
+        t.rows.SetAsString(t.fName_, r, L"错误" + qzcommon::CStr(leaf.serial));
+      t.rows.SetAsString(t.fErrorinfo_, r, f.message);
+      t.rows.SetAsInteger(t.fLevel_, r, level);
+      t.rows.SetAsString(t.fMethod_, r, f.enable == 1 ? kCloudMethodIgnore : kCloudMethodRestore);
+      t.rows.SetAsInteger(t.fEnable_, r, f.enable);
+      t.rows.SetAsInteger(t.fProgress_, r, depth);
+      t.depths.Add(static_cast<UINT>(depth));
+      t.kinds.push_back(kFinding);
     }
   } walker{*this, before};
   for (const NodePtr& child : root.children) walker.Visit(*child, 1, 0);

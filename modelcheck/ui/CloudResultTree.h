@@ -40,6 +40,14 @@ class CCloudResultTree {
 
   struct Node;
   using NodePtr = std::shared_ptr<Node>;
+  // A finding under its group's node, kept compact: it names its record
+  // (valid while the tree is built), its row takes name and message from it.
+  struct Leaf {
+    const ComIdErrorInfo* finding = nullptr;
+    int index = 0;      // in its rule's list
+    int checkType = 0;
+    int serial = 0;     // n of "错误" + n: its place among the group's findings
+  };
   struct Node {
     int kind = kFinding;
     CString name;
@@ -49,6 +57,9 @@ class CCloudResultTree {
     int level = 0;      // the level of the rule above (0 above any rule)
     int enable = 1;     // finding: its flag; other nodes: from their findings
     CArray<NodePtr> children;
+    // The group's findings, after the children, in display order: the
+    // findings of the built tree are leaves, not nodes of their own.
+    std::vector<Leaf> leaves;
   };
 
   CCloudResultTree();
@@ -95,7 +106,7 @@ class CCloudResultTree {
 
   // A rule's findings sorted into the groups the tree asks for, in one pass.
   class RuleGroups;
-  // Appends the findings of one group under parent: floorId kAnyFloor for
+  // Appends the findings of one group to parent's leaves: floorId kAnyFloor for
   // every floor, typeCode kAnyType for every type, kNoComponentType for the
   // findings without a component. Named by component, "错误" + n without
   // one (n counting the group's findings in list order), sorted by show id
