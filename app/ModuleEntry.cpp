@@ -7,7 +7,7 @@
 #include "app/OtherItemEditorSlot.h"
 #include "app/ReportsWiring.h"
 #include "legality/Dialog_HFJC_GJ.h"
-#include "modelcheck/ui/cloud_check.h"
+#include "modelcheck/ui/CloudCheck.h"
 #include "modelcheck/ui/CloudCheckResultsService.h"
 #include "platform/acad/rx/app_messages.h"
 #include "platform/acad/rx/dynamic_linker.h"

@@ -1,9 +1,35 @@
 #include "suite/qzcomps/CGJType_ListArray.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/text/crt.h"
+#include "platform/text/encoding.h"
+#include "platform/win/path_map.h"
+#include "suite/qzlibdata/files/library_files.h"
+#include "suite/qzlibdata/schema/system_tables.h"
+#include "suite/qztables/CSqliteDataBase.h"
+#include "suite/qztables/SqliteTable.h"
+#include "suite/qzshared/paths/qzmfc_split.h"
 
 namespace {
 
+struct TypeEntry {
+  int code;
+  CString name;
+  int edition;  // 1 the quantity edition's list, 2 the rebar edition's, 3 both
+  std::vector<int> members;
+};
+using Catalogue = std::vector<TypeEntry>;
+
+constexpr int kQuantity = 1;
+constexpr int kRebar = 2;
+
+// The suite's own catalogue, for system data without the table.
 const std::map<int, const wchar_t*>& Names() {
   static const std::map<int, const wchar_t*> names{
       {100, L"梁"},       {101, L"框架梁"},   {102, L"次梁"},     {103, L"屋面框架梁"}, {104, L"基础梁"},
@@ -31,10 +57,89 @@ bool IsWallGroup(int code) { return code == 313 || code == 314; }
 // masonry ties, slab and raft rebar. Only the rebar edition lists them.
 bool IsRebarType(int code) { return code == 109 || code == 110 || code == 312 || code >= 1000; }
 
+Catalogue BuiltIn() {
+  Catalogue types;
+  for (const auto& [code, name] : Names()) {
+    const int family = code / 100;
+    const bool structural = family == 1 || family == 2 || family == 4 || family == 5;
+    const bool wall = code == 300 || IsWallGroup(code);
+    const bool opening = code >= 600 && code <= 603;
+    const bool rebar = IsRebarType(code);
+    TypeEntry e{code, name, 0, {}};
+    if (!IsWallGroup(code) && !rebar) e.edition |= kQuantity;
+    if (structural || wall || opening || rebar) e.edition |= kRebar;
+    if (code == 313) e.members = {302, 303, 308};
+    if (code == 314) e.members = {304, 305};
+    types.push_back(std::move(e));
+  }
+  return types;
+}
+
+// The rows of the system data's "ComTypeList"; none when the file or the
+// table is missing or empty.
+Catalogue FromSystemTables(const CString& path) {
+  Catalogue types;
+  const auto native = qzplat::NativePath(path.GetString());
+  CSqliteDataBase db;
+  std::error_code ec;
+  if (path.IsEmpty() || !native || !std::filesystem::is_regular_file(*native, ec) ||
+      !db.Open(CString(qzplat::WideFromNative(*native).c_str()), false))
+    return types;
+  const qztables::TableDef& def = qzsuite::libdata::ComTypeListTableDef();
+  if (!qztables::TableExists(db, def.name)) return types;
+  auto set = qztables::EmptyTableSet(def);
+  CString error;
+  if (!qztables::LoadRows(db, def, CString(), {}, def.orderBy, *set, error)) return types;
+  for (int r = 1; r <= set->GetRowCount(); ++r) {
+    TypeEntry e{set->GetAsInteger(L"code", r), set->GetAsString(L"name", r), set->GetAsInteger(L"edition", r), {}};
+    CStringArray pieces;
+    QzMfc::Fun::Split(set->GetAsString(L"members", r), L",", pieces);
+    for (int i = 0; i < pieces.GetSize(); ++i) e.members.push_back(_wtoi(pieces[i]));
+    types.push_back(std::move(e));
+  }
+  return types;
+}
+
+// The catalogue in force: the system data's table, read again when its file
+// changes, else the suite's own.
+std::shared_ptr<const Catalogue> Current() {
+  static std::mutex mutex;
+  static std::shared_ptr<const Catalogue> catalogue;
+  static std::string key;
+  const CString path = qzsuite::libdata::LibraryFilePath(qzsuite::libdata::kSystemConnection);
+  std::string now = qzplat::WideToUtf8(path.GetString());
+  if (const auto native = qzplat::NativePath(path.GetString())) {
+    std::error_code ec;
+    const auto stamp = std::filesystem::last_write_time(*native, ec);
+    if (!ec) now += "@" + std::to_string(stamp.time_since_epoch().count());
+    // SQLite's file change counter (header bytes 24-27) moves with every
+    // commit, also within one tick of the file's time.
+    if (std::FILE* f = std::fopen(native->c_str(), "rb")) {
+      unsigned char counter[4] = {0, 0, 0, 0};
+      if (std::fseek(f, 24, SEEK_SET) == 0 && std::fread(counter, 1, 4, f) == 4)
+        for (unsigned char c : counter) now += "." + std::to_string(c);
+      std::fclose(f);
+    }
+  }
+  std::lock_guard<std::mutex> lock(mutex);
+  if (!catalogue || now != key) {
+    Catalogue types = FromSystemTables(path);
+    catalogue = std::make_shared<const Catalogue>(types.empty() ? BuiltIn() : std::move(types));
+    key = now;
+  }
+  return catalogue;
+}
+
 void Add(CStringArray& types, int code) {
   CString text;
   text.Format(L"%d", code);
   types.Add(text);
+}
+
+void ListOf(int edition, CStringArray& types) {
+  types.RemoveAll();
+  for (const TypeEntry& e : *Current())
+    if (e.edition & edition) Add(types, e.code);
 }
 
 }  // namespace
@@ -45,35 +150,30 @@ CGJType_ListArray* CGJType_ListArray::Instance() {
 }
 
 CString CGJType_ListArray::GetComTypeName(int comType) {
-  const auto it = Names().find(comType);
-  return it == Names().end() ? CString() : CString(it->second);
+  for (const TypeEntry& e : *Current())
+    if (e.code == comType) return e.name;
+  return CString();
 }
 
-void CGJType_ListArray::GetAllComTypeArray(CStringArray& types) const {
-  types.RemoveAll();
-  for (const auto& [code, name] : Names())
-    if (!IsWallGroup(code) && !IsRebarType(code)) Add(types, code);
-}
+void CGJType_ListArray::GetAllComTypeArray(CStringArray& types) const { ListOf(kQuantity, types); }
 
 CGJ_GJType_ListArray* CGJ_GJType_ListArray::Instance() {
   static CGJ_GJType_ListArray list;
   return &list;
 }
 
-void CGJ_GJType_ListArray::GetAllComTypeArray(CStringArray& types) const {
-  types.RemoveAll();
-  for (const auto& [code, name] : Names()) {
-    const int family = code / 100;
-    const bool structural = family == 1 || family == 2 || family == 4 || family == 5;
-    const bool wall = code == 300 || IsWallGroup(code);
-    const bool opening = code >= 600 && code <= 603;
-    const bool rebar = IsRebarType(code);
-    if (structural || wall || opening || rebar) Add(types, code);
-  }
+void CGJ_GJType_ListArray::GetAllComTypeArray(CStringArray& types) const { ListOf(kRebar, types); }
+
+CString CGJ_GJType_ListArray::GetComTypeName(int comType) {
+  for (const TypeEntry& e : *Current())
+    if (e.code == comType && (e.edition & kRebar)) return e.name;
+  return CString();
 }
 
 CArray<int> CGJ_GJType_ListArray::GroupMembers(int groupType) {
-  if (groupType == 313) return {302, 303, 308};
-  if (groupType == 314) return {304, 305};
-  return {};
+  CArray<int> members;
+  for (const TypeEntry& e : *Current())
+    if (e.code == groupType)
+      for (int m : e.members) members.Add(m);
+  return members;
 }
