@@ -151,7 +151,8 @@ TEST(ChangeComTypeConfig, BrokenFilesGiveAnEmptyConfigurationWithAMessage) {
     std::string bytes;
     bool message;
   } cases[] = {
-      {"empty", "", false},
+      {"empty", "", true},
+      {"zero byte first", std::string(1, '\0') + "<R><H Name=\"a\\100\"/></R>", true},
       {"not well-formed", Ansi(L"<Root><Header Name=\"a\\100\">"), true},
       {"no header", Ansi(L"<Root/>"), true},
       {"doctype", "<!DOCTYPE r [<!ENTITY e \"x\">]><Root><H Name=\"&e;\"/></Root>", true},
@@ -164,10 +165,13 @@ TEST(ChangeComTypeConfig, BrokenFilesGiveAnEmptyConfigurationWithAMessage) {
        true},
   };
   for (const Case& c : cases) {
-    CChangeComTypeConfig config(c.bytes, Basement(), 5);
+    CChangeComTypeConfig config(c.bytes, Basement(), 5, L"D:\\系统\\ChangeComType.xml");
     EXPECT_TRUE(config.GetSources().empty()) << c.what;
     EXPECT_TRUE(config.GetTabList().IsEmpty()) << c.what;
     EXPECT_EQ(!config.GetLoadMessage().IsEmpty(), c.message) << c.what;
+    // The user is told which file could not be read.
+    EXPECT_EQ(config.GetLoadMessage().Find(L"读取构件类型转换配置文件失败: D:\\系统\\ChangeComType.xml"), 0)
+        << c.what << ": " << config.GetLoadMessage().ToUtf8();
   }
 }
 
