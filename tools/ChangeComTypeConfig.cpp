@@ -2,6 +2,7 @@
 
 #include <expat.h>
 
+#include <climits>
 #include <cstring>
 #include <fstream>
 
@@ -346,7 +347,12 @@ int CChangeComTypeConfig::MapVector(int srcType, int dstType, int vectorId, int&
       break;
     }
   }
-  if (!matched) newVectorId = vectorId - srcType * 100 + dstType * 100;
+  if (!matched) {
+    // The graph of the same number under the target type; none (0) when a
+    // type or graph number of the file is too large for that number.
+    const long long same = static_cast<long long>(vectorId) - srcType * 100LL + dstType * 100LL;
+    newVectorId = same >= INT_MIN && same <= INT_MAX ? static_cast<int>(same) : 0;
+  }
   return 1;
 }
 

@@ -145,6 +145,23 @@ TEST(ChangeComTypeConfig, ComParmsFirstRuleOfFirstTargetAndLastSourceAnswering) 
   EXPECT_EQ(config.GetComParms(404, 201, maps), 0);
 }
 
+TEST(ChangeComTypeConfig, AFallbackGraphNumberOutOfRangeIsNoGraph) {
+  // Types too large for a graph number of theirs (the fuzzing input
+  // regression-type-overflow.xml): the fallback gives no graph, nothing overflows.
+  CChangeComTypeConfig config(
+      "<R><H Name=\"a\\1\"><S ComType=\"2147483647\" Name=\"x\"><T ComType=\"1\" Name=\"y\"/></S>"
+      "<S ComType=\"22000000\" Name=\"z\"><T ComType=\"22000001\" Name=\"w\"/></S></H></R>",
+      Basement(), 5);
+  struct Case {
+    int src, dst, vector, expected;
+  } cases[] = {{2147483647, 1, 0, 0}, {2147483647, 1, 20101, 0}, {22000000, 22000001, 5, 105}};
+  for (const Case& c : cases) {
+    int mapped = -1;
+    EXPECT_EQ(config.GetVectorMappingOfRunType(c.src, c.dst, c.vector, mapped, 5), 1) << c.src;
+    EXPECT_EQ(mapped, c.expected) << c.src << " -> " << c.dst;
+  }
+}
+
 TEST(ChangeComTypeConfig, BrokenFilesGiveAnEmptyConfigurationWithAMessage) {
   struct Case {
     const char* what;
