@@ -7,7 +7,8 @@
 #include "app/OtherItemEditorSlot.h"
 #include "app/ReportsWiring.h"
 #include "legality/Dialog_HFJC_GJ.h"
-#include "modelcheck/ui/cloud_check.h"
+#include "modelcheck/ui/CloudCheck.h"
+#include "modelcheck/ui/CloudCheckResultsService.h"
 #include "platform/acad/rx/app_messages.h"
 #include "platform/acad/rx/dynamic_linker.h"
 #include "platform/afx_module/acui_init.h"
@@ -71,9 +72,11 @@ void InitApplication() {
   RegisterModuleCommands();
   RegisterGridCtrlClass();
   RegisterReports();
+  cloudcheck::RegisterResultsService();
 }
 
 void UnloadApplication() {
+  cloudcheck::UnregisterResultsService();
   UnregisterReports();
   RemoveModuleCommandGroups();
   // The editor's rows are offered for saving while the engine still stands.

@@ -1,7 +1,7 @@
 // The component tools that a command hands over to at once.
 #include "app/CommandBodies.h"
 #include "common/DocResourceScope.h"
-#include "modelcheck/ui/cloud_check.h"
+#include "modelcheck/ui/CloudCheck.h"
 #include "tools/CpmdLogic.h"
 #include "tools/Dialog_LiangBanZS.h"
 #include "tools/Dialog_floor_GJCZ.h"

@@ -19,6 +19,8 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <system_error>
+#include <vector>
 
 #include <unistd.h>
 
@@ -71,9 +73,27 @@ class Rows {
   std::unique_ptr<CSQLDataSet> set_;
 };
 
+// The generated projects are removed when the program ends (each is tens of
+// megabytes, named after the process).
+class MadeRoots {
+ public:
+  ~MadeRoots() {
+    // The project may still be open: its files go all the same.
+    std::error_code ec;
+    for (const fs::path& root : roots_) fs::remove_all(root, ec);
+  }
+  void Add(const fs::path& root) { roots_.push_back(root); }
+
+ private:
+  std::vector<fs::path> roots_;
+};
+
 fs::path Root(const char* what, int n) {
-  return fs::temp_directory_path() / ("bench_model_check_" + std::string(what) + std::to_string(n) + "_" +
-                                      std::to_string(::getpid()));
+  static MadeRoots made;
+  const fs::path root = fs::temp_directory_path() / ("bench_model_check_" + std::string(what) + std::to_string(n) + "_" +
+                                                     std::to_string(::getpid()));
+  made.Add(root);
+  return root;
 }
 
 void OpenFresh(const fs::path& root) {

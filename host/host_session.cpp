@@ -9,9 +9,12 @@
 #include <iostream>
 #include <optional>
 
+#include "host/background_work.h"
 #include "host/builtin_commands.h"
+#include "host/component_selection.h"
 #include "host/add_qd_command.h"
 #include "host/clipboard_command.h"
+#include "host/cloud_check_results_command.h"
 #include "host/command_prompt.h"
 #include "host/floor_list_command.h"
 #include "host/current_drawing.h"
@@ -115,7 +118,9 @@ int RunHost(const HostOptions& options) {
   AddAddQdCommand();
   AddOtherModuleCommands();
   AddFloorListCommand();  // the floor copy's checks
+  AddComponentSelection();
   AddDrawingFileCommands();
+  AddCloudCheckResultsCommands();
   const std::wstring module = (std::filesystem::path(paths.programDir) / kModuleFileName).wstring();
   acrxDynamicLinker->loadModule(module.c_str(), false);
   if (console.Input() && !console.Input()->IsScript()) PrintBanner(paths);
@@ -123,6 +128,7 @@ int RunHost(const HostOptions& options) {
   auto& commandLine = qzplat::CommandLine::Instance();
   while (!quit) {
     qzplat::UiThread::Instance().Pump();
+    WaitForWorkerThreads();
     commandLine.RunQueued();
     if (quit) break;
     const auto line = console.Prompt(qzplat::kCommandPrompt);

@@ -18,8 +18,8 @@ for preset in default asan; do
 done
 echo "== build: tsan (thread and window tests)"
 cmake --preset tsan >/dev/null
-cmake --build --preset tsan -j"$jobs" --target test_thread test_mfc
+cmake --build --preset tsan -j"$jobs" --target test_thread test_mfc test_modelcheck_ui
 echo "== test: tsan"
-ctest --preset tsan -j"$jobs" -R '^(thread|mfc)/'
+ctest --preset tsan -j"$jobs" -R '^(thread|mfc|modelcheck_ui)/'
 echo "== fuzz: every target over its inputs and ${QZ_FUZZ_SECONDS:-5} s each"
 scripts/fuzz.sh --time "${QZ_FUZZ_SECONDS:-5}" --jobs "$jobs"

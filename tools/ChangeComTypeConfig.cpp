@@ -2,6 +2,7 @@
 
 #include <expat.h>
 
+#include <climits>
 #include <cstring>
 #include <fstream>
 
@@ -147,37 +148,46 @@ CChangeComTypeConfig::CChangeComTypeConfig() {
   std::string bytes;
   const CString path = ConfigFilePath();
   if (!ReadWholeFile(path, bytes, kMaxFileBytes)) {
-    loadMessage_ = L"无法读取构件类型转换配置文件 ChangeComType.xml(文件不存在、无法打开或大于 4 MB)。";
+    loadMessage_ = ReadFailure(path, L"文件不存在、无法打开或大于 4 MB");
     return;
   }
-  Load(bytes, filter);
+  Load(bytes, filter, path);
 }
 
 CChangeComTypeConfig::CChangeComTypeConfig(const std::string& ansiBytes, const ChangeComTypeFloorFilter& filter,
-                                           int runType)
+                                           int runType, const CString& fileName)
     : runType_(runType) {
-  Load(ansiBytes, filter);
+  Load(ansiBytes, filter, fileName);
 }
 
-void CChangeComTypeConfig::Load(const std::string& ansiBytes, const ChangeComTypeFloorFilter& filter) {
+CString CChangeComTypeConfig::ReadFailure(const CString& fileName, const CString& why) {
+  return L"读取构件类型转换配置文件失败: " + fileName + L"\n" + why + L"。";
+}
+
+void CChangeComTypeConfig::Load(const std::string& ansiBytes, const ChangeComTypeFloorFilter& filter,
+                                const CString& fileName) {
   if (ansiBytes.size() > kMaxFileBytes) {
-    loadMessage_ = L"构件类型转换配置文件 ChangeComType.xml 大于 4 MB,未读取。";
+    loadMessage_ = ReadFailure(fileName, L"文件大于 4 MB");
     return;
   }
   // The file is read in the ANSI code page, whatever its declaration says.
   const std::string text(ansiBytes.c_str());  // up to the first zero byte, as a zero-terminated text
-  if (text.empty()) return;
+  if (text.empty()) {
+    // The type change then offers nothing; the user learns why.
+    loadMessage_ = ReadFailure(fileName, ansiBytes.empty() ? L"文件为空" : L"文件以零字节开头，没有可读的内容");
+    return;
+  }
   std::wstring wide;
   qzplat::Cp936ToWide(text, wide);
   XmlTreeReader reader;
   CString error;
   if (!reader.Parse(qzplat::WideToUtf8(wide), error)) {
-    loadMessage_.Format(L"构件类型转换配置文件 ChangeComType.xml 无法读取: %s", error);
+    loadMessage_ = ReadFailure(fileName, error);
     return;
   }
   const std::unique_ptr<XmlNode> root = reader.TakeRoot();
   if (root->children.empty()) {
-    loadMessage_ = L"构件类型转换配置文件 ChangeComType.xml 缺少表头节点(根节点下没有子节点)。";
+    loadMessage_ = ReadFailure(fileName, L"缺少表头节点(根节点下没有子节点)");
     return;
   }
   const XmlNode& header = *root->children.front();
@@ -337,7 +347,12 @@ int CChangeComTypeConfig::MapVector(int srcType, int dstType, int vectorId, int&
       break;
     }
   }
-  if (!matched) newVectorId = vectorId - srcType * 100 + dstType * 100;
+  if (!matched) {
+    // The graph of the same number under the target type; none (0) when a
+    // type or graph number of the file is too large for that number.
+    const long long same = static_cast<long long>(vectorId) - srcType * 100LL + dstType * 100LL;
+    newVectorId = same >= INT_MIN && same <= INT_MAX ? static_cast<int>(same) : 0;
+  }
   return 1;
 }
 

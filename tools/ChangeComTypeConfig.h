@@ -77,8 +77,10 @@ class CChangeComTypeConfig {
  public:
   // Reads the file of the system data folder for the current floor and edition.
   CChangeComTypeConfig();
-  // Reads the given file bytes (ANSI code page); runType is 5 or 3 (see RunTypeOfMode).
-  CChangeComTypeConfig(const std::string& ansiBytes, const ChangeComTypeFloorFilter& filter, int runType);
+  // Reads the given file bytes (ANSI code page); runType is 5 or 3 (see RunTypeOfMode);
+  // fileName names the file in the load message.
+  CChangeComTypeConfig(const std::string& ansiBytes, const ChangeComTypeFloorFilter& filter, int runType,
+                       const CString& fileName = L"ChangeComType.xml");
 
   // The edition's run type: run mode 0 -> 5, 1 -> 3, others unchanged.
   static int RunTypeOfMode(int runMode);
@@ -91,7 +93,11 @@ class CChangeComTypeConfig {
   const CString& GetTabList() const { return Name; }
   const CString& GetHelp() const { return Help; }
   // Why the file gave no or only part of a configuration; empty when it loaded whole.
+  // A file that gives nothing (missing, unreadable, empty, not well-formed,
+  // without header) is named with its path: see ReadFailure.
   const CString& GetLoadMessage() const { return loadMessage_; }
+  // "读取构件类型转换配置文件失败: <file>", then why.
+  static CString ReadFailure(const CString& fileName, const CString& why);
 
   int GetTabGroup(const CString& tab) const;
   void GetSourceNamesOfGroup(int group, CStringArray& names) const;
@@ -115,7 +121,7 @@ class CChangeComTypeConfig {
   static constexpr int kMaxDepth = 32;
 
  private:
-  void Load(const std::string& ansiBytes, const ChangeComTypeFloorFilter& filter);
+  void Load(const std::string& ansiBytes, const ChangeComTypeFloorFilter& filter, const CString& fileName);
   const CChangeComTypeInfo* FindSource(int srcType) const;
   int MapVector(int srcType, int dstType, int vectorId, int& newVectorId, CGJ_SimParmList* mappings,
                 int runType) const;

@@ -2,13 +2,11 @@
 
 #include "modelcheck/engine/CheckType.h"
 #include "modelcheck/engine/CloudCheckConfig.h"
-#include "suite/qzprojdb/CAccessProject_ComParmsSet_ComIdTable.h"
-#include "suite/qzprojdb/CAccessProject_ComponentsTable.h"
 #include "suite/qzprojdb/CAccessProject_FloorGJXXInfoTable.h"
 #include "suite/qzprojdb/CAccessProject_FloorTable.h"
 #include "suite/qzprojdb/CAccessProject_ProjectInfoTable.h"
 #include "suite/qzprojdb/CProjectVar.h"
-#include "suite/qzprojdb/CSLComponentManager.h"
+#include "suite/qzquantui/uifunction/SL_UIFunction.h"
 #include "suite/qzshared/text/qzcommon_text.h"
 
 namespace {
@@ -50,35 +48,34 @@ void CCheckDataLogic::BuildIndexes() {
 }
 
 void CCheckDataLogic::Load() {
-  components_ = OrEmpty(CAccessProject_ComponentsTable().GetDataSet());
-  parms_ = OrEmpty(CAccessProject_ComParmsSet_ComIdTable().GetDataSet());
+  components_.Read();
+  parms_.Read();
   floorRebar_ = OrEmpty(CAccessProject_FloorGJXXInfoTable().GetDataSet());
   projectInfo_ = OrEmpty(CAccessProject_ProjectInfoTable().GetDataSet());
   rebarStandard_ = CProjectVar::Instance()->GetGangJinCalMode();
   comTypes_.RemoveAll();
   comFloors_.RemoveAll();
-  for (int r = 1; r <= components_->GetRowCount(); ++r) {
-    const int id = components_->GetAsInteger(L"id", r);
-    comTypes_.Add(id, components_->GetAsInteger(L"comtype", r));
-    comFloors_.Add(id, components_->GetAsInteger(L"floorid", r));
+  for (const modelcheck::ComponentRow& c : components_.Rows()) {
+    comTypes_.Add(c.id, c.comType);
+    comFloors_.Add(c.id, c.floorId);
   }
   floorShows_.LoadFromProject();
-  projectTypes_.clear();
   floorTqd_.clear();
   floorDefaultGrade_.clear();
-  billCollected_ = resultsRead_ = graphicsRead_ = false;
+  floorBhc_.clear();
+  patternMatches_.clear();
+  billCollected_ = resultsRead_ = graphicsRead_ = vectorsRead_ = false;
   billWithRows_.removeAll();
   billWithItem_.removeAll();
-  results_.reset();
-  graphics_.reset();
-  graphicsSort_.Empty();
+  results_.clear();
+  graphics_ = modelcheck::GraphicTable();
+  vectors_ = modelcheck::VectorRows();
   BuildIndexes();
 }
 
 void CCheckDataLogic::Run(ICloudCheckProgress* progress, CCheckResultMap& results) {
-  // The checks ask the component manager about every component: one read
-  // of its tables serves the whole run.
-  CSLComponentManager::CReadSnapshot snapshot;
+  // The checks answer about components from the rows read here, not from
+  // the component manager: one read of each table serves the whole run.
   Load();
   progress_ = progress;
   for (int type : kRunOrder) {
@@ -142,7 +139,7 @@ BOOL CCheckDataLogic::FillErrorInfo(int comId, ComIdErrorInfo& finding) const {
   finding.floorId = comFloors_.ValueOr(comId, kNoFloorId);
   finding.comId = comId;
   finding.comType = comTypes_.ValueOr(comId, 0);
-  finding.comName = CSLComponentManager::Instance()->GetComName(comId);
+  finding.comName = ProjectComName(comId);
   if (IsFoundationKind(finding.comType) && !IsFoundationFloor(finding.floorId)) return FALSE;
   return TRUE;
 }
@@ -177,12 +174,14 @@ void CCheckDataLogic::FilterTo(NDataModelDataSet& set, const wchar_t* field, con
   set.DoFilter();
 }
 
-int CCheckDataLogic::ProjectComType(int comId) {
-  const auto it = projectTypes_.find(comId);
-  if (it != projectTypes_.end()) return it->second;
-  const int type = CSLComponentManager::Instance()->GetComType(comId);
-  projectTypes_.emplace(comId, type);
-  return type;
+int CCheckDataLogic::ProjectComType(int comId) const {
+  const modelcheck::ComponentRow* c = components_.Find(comId);
+  return c ? c->comType : 0;
+}
+
+CString CCheckDataLogic::ProjectComName(int comId) const {
+  const modelcheck::ComponentRow* c = components_.Find(comId);
+  return c ? c->name : CString();
 }
 
 bool CCheckDataLogic::FloorTqd(int floorId, int kind, CString& text) {
@@ -195,4 +194,28 @@ bool CCheckDataLogic::FloorTqd(int floorId, int kind, CString& text) {
   }
   if (it->second.first) text = it->second.second;
   return it->second.first;
+}
+
+bool CCheckDataLogic::FloorBhc(int floorId, int comType, int& cover) {
+  const auto key = std::make_pair(floorId, comType);
+  auto it = floorBhc_.find(key);
+  if (it == floorBhc_.end()) {
+    int found = 0;
+    const bool ok = CAccessProject_FloorGJXXInfoTable().GetSpecifyBHC(floorId, comType, found) != FALSE;
+    it = floorBhc_.emplace(key, std::make_pair(ok, found)).first;
+  }
+  if (it->second.first) cover = it->second.second;
+  return it->second.first;
+}
+
+int CCheckDataLogic::MatchesPattern(const CString& text, const CString& pattern) {
+  // The pattern names hold no tab: pattern and text joined by one stay apart.
+  std::wstring key = pattern.str();
+  key += L'\t';
+  key += text.str();
+  const auto it = patternMatches_.find(key);
+  if (it != patternMatches_.end()) return it->second;
+  const int result = SL_UIFunction::CheckRegex_RegName(text, pattern);
+  patternMatches_.emplace(std::move(key), result);
+  return result;
 }

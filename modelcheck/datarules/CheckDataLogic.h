@@ -10,9 +10,12 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
+#include "modelcheck/datarules/CheckDataTables.h"
 #include "modelcheck/engine/CheckResultMap.h"
 #include "modelcheck/engine/CloudCheckProgress.h"
 #include "modelcheck/engine/ComponentCaches.h"
@@ -39,8 +42,10 @@ class CCheckDataLogic {
   // gets an empty entry). progress may be null: nothing is reported then and
   // the run cannot be stopped.
   void Run(ICloudCheckProgress* progress, CCheckResultMap& results);
-  // The first step of Run: the four tables, the rebar standard and the
-  // component lists, and the indexes of this run.
+  // The first step of Run: the component, parameter, floor-rebar and
+  // project tables, the rebar standard, the component lists and the indexes
+  // of this run. The checks answer about components from these rows (type
+  // and name as the component manager would), not by a query per component.
   void Load();
 
   // The selection, copied in by the caller before Run.
@@ -105,18 +110,28 @@ class CCheckDataLogic {
 
  private:
   void RunCheck(int type, CheckFindingList& out);
-  void CheckBarValue(int type, const wchar_t* field, const wchar_t* message, CheckFindingList& out);
+  // A bar row with value (length or count) not above 0.
+  void CheckBarValue(int type, int modelcheck::GraphicRow::*value, const wchar_t* message, CheckFindingList& out);
   void CheckResultZero(int type, const wchar_t* itemName, const wchar_t* message, CheckFindingList& out);
-  // The project component type (CSLComponentManager::GetComType), asked once per component and run.
-  int ProjectComType(int comId);
+  // The project component type (CSLComponentManager::GetComType: 0 for a
+  // component the table does not hold), from the rows of this run.
+  int ProjectComType(int comId) const;
+  // The component's name (CSLComponentManager::GetComName), the same way.
+  CString ProjectComName(int comId) const;
   // GetSpecifyTQD of the floor and kind, asked once per pair and run.
   bool FloorTqd(int floorId, int kind, CString& text);
+  // GetSpecifyBHC of the floor and type, asked once per pair and run.
+  bool FloorBhc(int floorId, int comType, int& cover);
+  // CheckRegex_RegName of the text and pattern, worked out once per pair and run.
+  int MatchesPattern(const CString& text, const CString& pattern);
+  // CComponentsContainer::GetComAttribute from the parameter rows of this run.
+  BOOL ComAttribute(int comId, const wchar_t* name, CString& value) const;
   void BuildIndexes();
   static void FilterTo(NDataModelDataSet& set, const wchar_t* field, const CString& value);
 
   ICloudCheckProgress* progress_ = nullptr;
-  std::unique_ptr<NDataModelDataSet> components_;
-  std::unique_ptr<NDataModelDataSet> parms_;       // comid, parmname, parmvalue
+  modelcheck::ComponentRows components_;
+  modelcheck::ParmRows parms_;
   std::unique_ptr<NDataModelDataSet> floorRebar_;  // floorid, comtype, component, tqd
   std::unique_ptr<NDataModelDataSet> projectInfo_;  // parmname, parmvalue
   int rebarStandard_ = 2;
@@ -129,17 +144,20 @@ class CCheckDataLogic {
   modelcheck::IntMembership selectedTypes_, selectedFloors_, selectedComTypes_, drawing_;
   modelcheck::RecheckIndex previousIndex_;
   CFloorShowIds floorShows_;
-  std::unordered_map<int, int> projectTypes_;
   std::map<std::pair<int, int>, std::pair<bool, CString>> floorTqd_;
   std::map<std::pair<int, int>, std::pair<bool, CString>> floorDefaultGrade_;
+  std::map<std::pair<int, int>, std::pair<bool, int>> floorBhc_;
+  std::unordered_map<std::wstring, int> patternMatches_;
 
-  // The bill, result and rebar-graphics tables are read once per run (every
-  // check of them would read the same rows) and sorted where a check needs.
-  NDataModelDataSet* ResultRows();    // by comid
-  NDataModelDataSet* GraphicRows(const wchar_t* sortField);
+  // The bill, result, rebar-graphics and section tables are read once per
+  // run, when a check first needs them (every check of them reads the same rows).
+  const std::vector<modelcheck::ResultRow>& ResultRows();    // by comid
+  const modelcheck::GraphicTable& GraphicRows();
+  const modelcheck::VectorRows& SectionRows();
   bool billCollected_ = false;
   AcArray<int> billWithRows_, billWithItem_;
-  bool resultsRead_ = false, graphicsRead_ = false;
-  std::unique_ptr<NDataModelDataSet> results_, graphics_;
-  CString graphicsSort_;
+  bool resultsRead_ = false, graphicsRead_ = false, vectorsRead_ = false;
+  std::vector<modelcheck::ResultRow> results_;
+  modelcheck::GraphicTable graphics_;
+  modelcheck::VectorRows vectors_;
 };

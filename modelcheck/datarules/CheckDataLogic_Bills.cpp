@@ -14,18 +14,8 @@
 #include "modelcheck/engine/CheckType.h"
 #include "modelcheck/engine/CloudCheckConfig.h"
 #include "platform/text/crt.h"
-#include "suite/qzarxcore/QzFunCad.h"
-#include "suite/qzprojdb/CAccessProject_ComponentQDDETable.h"
-#include "suite/qzprojdb/CAccessProject_GraphicsResultV2Table.h"
-#include "suite/qzprojdb/CAccessProject_ResultTable.h"
 
 namespace {
-
-void SortBy(NDataModelDataSet& set, const wchar_t* field) {
-  set.ResetSortField();
-  set.AddSortField(field, 1);
-  set.Sort();
-}
 
 struct Remembered {
   int comId;
@@ -34,28 +24,20 @@ struct Remembered {
 
 }  // namespace
 
-NDataModelDataSet* CCheckDataLogic::ResultRows() {
+const std::vector<modelcheck::ResultRow>& CCheckDataLogic::ResultRows() {
   if (!resultsRead_) {
     resultsRead_ = true;
-    results_ = CAccessProject_ResultTable().GetDataSet();
-    if (results_) SortBy(*results_, L"comid");
+    modelcheck::ReadResultRows(results_);
   }
-  return results_.get();
+  return results_;
 }
 
-NDataModelDataSet* CCheckDataLogic::GraphicRows(const wchar_t* sortField) {
+const modelcheck::GraphicTable& CCheckDataLogic::GraphicRows() {
   if (!graphicsRead_) {
     graphicsRead_ = true;
-    graphics_ = CAccessProject_GraphicsResultV2Table().GetDataSet();
+    modelcheck::ReadGraphicRows(graphics_);
   }
-  if (graphics_ && graphicsSort_ != sortField) {
-    // From the table's order (by id), so that the sort is the one a fresh
-    // read would give.
-    if (!graphicsSort_.IsEmpty()) SortBy(*graphics_, L"id");
-    SortBy(*graphics_, sortField);
-    graphicsSort_ = sortField;
-  }
-  return graphics_.get();
+  return graphics_;
 }
 
 void CCheckDataLogic::CollectBillComponents(AcArray<int>& withRows, AcArray<int>& withItem) {
@@ -65,21 +47,20 @@ void CCheckDataLogic::CollectBillComponents(AcArray<int>& withRows, AcArray<int>
     return;
   }
   billCollected_ = true;
-  auto rows = CAccessProject_ComponentQDDETable().GetDataSetQdde();
-  if (!rows) return;
-  SortBy(*rows, L"comid");
+  std::vector<modelcheck::BillRow> rows;
+  if (!modelcheck::ReadBillRows(rows)) return;
   AcArray<int> excluded;
   ReadConfigIntList(L"CheckGJNoQDDE", L"NoNeedCheckComType", excluded);
   const modelcheck::IntMembership skip(excluded, linear_);
   bool anyTaken = false;
   int lastTaken = 0;
-  for (int r = 1; r <= rows->GetRowCount(); ++r) {
-    const int comId = rows->GetAsInteger(L"comid", r);
+  for (const modelcheck::BillRow& row : rows) {
+    const int comId = row.comId;
     if (skip.Contains(ProjectComType(comId))) continue;
     if (!anyTaken || comId != lastTaken) withRows.append(comId);
     anyTaken = true;
     lastTaken = comId;
-    const int length = rows->GetAsString(L"sortqdid", r).GetLength();
+    const int length = row.sortLength;
     // Ascending ids: a component already held is the last one appended.
     const bool held = linear_ ? withItem.contains(comId) : (!withItem.isEmpty() && withItem.last() == comId);
     if ((length == 4 || length == 8) && !held) withItem.append(comId);
@@ -101,15 +82,14 @@ void CCheckDataLogic::CheckNoBillOrQuota(CheckFindingList& out) {
   }
 }
 
-void CCheckDataLogic::CheckBarValue(int type, const wchar_t* field, const wchar_t* message, CheckFindingList& out) {
-  NDataModelDataSet* rows = GraphicRows(L"comid");
-  if (!rows) return;
+void CCheckDataLogic::CheckBarValue(int type, int modelcheck::GraphicRow::*value, const wchar_t* message,
+                                    CheckFindingList& out) {
+  const modelcheck::GraphicTable& table = GraphicRows();
   std::vector<Remembered> found;
-  for (int r = 1; r <= rows->GetRowCount(); ++r) {
-    const int comId = rows->GetAsInteger(L"comid", r);
-    const AcDbHandle handle = QzFun::cad::Str2Handle(rows->GetAsString(L"cadhandle", r));
-    if (!IsComInScope(comId, type, handle)) continue;
-    if (_wtoi(rows->GetAsString(field, r)) <= 0) found.push_back({comId, handle});
+  for (int i : table.byComponent) {
+    const modelcheck::GraphicRow& row = table.rows[static_cast<std::size_t>(i)];
+    if (!IsComInScope(row.comId, type, row.handle)) continue;
+    if (row.*value <= 0) found.push_back({row.comId, row.handle});
   }
   for (const Remembered& m : found) {
     ComIdErrorInfo f;
@@ -121,33 +101,36 @@ void CCheckDataLogic::CheckBarValue(int type, const wchar_t* field, const wchar_
 }
 
 void CCheckDataLogic::CheckBarLength(CheckFindingList& out) {
-  CheckBarValue(CCheckType::BarLength, L"cd", L"%s存在钢筋长度小于等于0", out);
+  CheckBarValue(CCheckType::BarLength, &modelcheck::GraphicRow::length, L"%s存在钢筋长度小于等于0", out);
 }
 
 void CCheckDataLogic::CheckBarCount(CheckFindingList& out) {
-  CheckBarValue(CCheckType::BarCount, L"gs", L"%s存在钢筋根数小于等于0", out);
+  CheckBarValue(CCheckType::BarCount, &modelcheck::GraphicRow::count, L"%s存在钢筋根数小于等于0", out);
 }
 
 void CCheckDataLogic::CheckResultQuantity(CheckFindingList& out) {
-  NDataModelDataSet* rows = GraphicRows(L"cadhandle");
-  if (!rows) return;
+  const modelcheck::GraphicTable& table = GraphicRows();
+  const auto rowAt = [&](std::size_t k) -> const modelcheck::GraphicRow& {
+    return table.rows[static_cast<std::size_t>(table.byHandle[k])];
+  };
   struct Group {
     int comId;
-    CString handle;
+    AcDbHandle handle;
   };
   std::vector<Group> groups;
-  for (int r = 1; r <= rows->GetRowCount();) {
-    const CString handle = rows->GetAsString(L"cadhandle", r);
+  // The rows by handle text; each run of one text is an entity's bars.
+  for (std::size_t k = 0; k < table.byHandle.size();) {
+    const modelcheck::GraphicRow& first = rowAt(k);
     double sum = 0.0;
-    int last = r;
-    for (; r <= rows->GetRowCount() && rows->GetAsString(L"cadhandle", r) == handle; ++r) {
-      sum += _wtof(rows->GetAsString(L"zz", r));
-      last = r;
+    std::size_t last = k;
+    for (; k < table.byHandle.size() && rowAt(k).handleText == first.handleText; ++k) {
+      sum += rowAt(k).weight;
+      last = k;
     }
-    if (sum <= 0.0 && !handle.IsEmpty()) groups.push_back({rows->GetAsInteger(L"comid", last), handle});
+    if (sum <= 0.0 && !first.handleText.IsEmpty()) groups.push_back({rowAt(last).comId, first.handle});
   }
   for (const Group& g : groups) {
-    const AcDbHandle handle = QzFun::cad::Str2Handle(g.handle);
+    const AcDbHandle& handle = g.handle;
     if (!IsComInScope(g.comId, CCheckType::ResultQuantity, handle)) continue;
     ComIdErrorInfo f;
     if (!FillErrorInfo(g.comId, f)) continue;
@@ -162,15 +145,13 @@ void CCheckDataLogic::CheckResultZero(int type, const wchar_t* itemName, const w
   AcArray<int> withRows, withItem;
   CollectBillComponents(withRows, withItem);
   const modelcheck::IntMembership hasItem(withItem, linear_);
-  NDataModelDataSet* rows = ResultRows();
-  if (!rows) return;
   std::vector<Remembered> found;
   std::unordered_set<int> kept;
-  for (int r = 1; r <= rows->GetRowCount(); ++r) {
-    const int comId = rows->GetAsInteger(L"comid", r);
-    const AcDbHandle handle = QzFun::cad::Str2Handle(rows->GetAsString(L"cadhandle", r));
+  for (const modelcheck::ResultRow& row : ResultRows()) {
+    const int comId = row.comId;
+    const AcDbHandle& handle = row.handle;
     if (!IsComInScope(comId, type, handle) || !hasItem.Contains(comId)) continue;
-    if (rows->GetAsString(L"calitemname", r) != itemName || _wtof(rows->GetAsString(L"quantity", r)) != 0.0) continue;
+    if (row.itemName != itemName || row.quantity != 0.0) continue;
     if (!kept.insert(comId).second) continue;
     found.push_back({comId, handle});
   }
@@ -197,13 +178,11 @@ void CCheckDataLogic::CheckResultUnit(CheckFindingList& out) {
   CStringArray units;
   cloudcheck::ParseTextList(value, units);
   std::unordered_set<CString> supported(units.begin(), units.end());
-  NDataModelDataSet* rows = ResultRows();
-  if (!rows) return;
-  for (int r = 1; r <= rows->GetRowCount(); ++r) {
-    const int comId = rows->GetAsInteger(L"comid", r);
-    const AcDbHandle handle = QzFun::cad::Str2Handle(rows->GetAsString(L"cadhandle", r));
+  for (const modelcheck::ResultRow& row : ResultRows()) {
+    const int comId = row.comId;
+    const AcDbHandle& handle = row.handle;
     if (!IsComInScope(comId, CCheckType::ResultUnit, handle)) continue;
-    if (supported.count(rows->GetAsString(L"unit", r))) continue;
+    if (supported.count(row.unit)) continue;
     ComIdErrorInfo f;
     f.handle = handle;
     if (!FillErrorInfo(comId, f)) continue;

@@ -13,7 +13,6 @@
 #include "platform/text/crt.h"
 #include "suite/qzprojdb/CAccessProject_FloorGJXXInfoTable.h"
 #include "suite/qzprojdb/CAccessProject_FloorTable.h"
-#include "suite/qzprojdb/CSLComponentManager.h"
 
 namespace {
 
@@ -38,13 +37,13 @@ void CCheckDataLogic::CheckSeismicGrade(CheckFindingList& out) {
   if (rebarStandard_ < 0 || rebarStandard_ > 2) return;
   const modelcheck::IntMembership inK(k), inN(n);
   const bool withN = rebarStandard_ == 2;
-  FilterTo(*parms_, L"parmname", L"KZDJ");
-  for (int r = 1; r <= parms_->GetRowCount(); ++r) {
-    const int comId = parms_->GetAsInteger(L"comid", r);
+  for (int r : parms_.Named(L"KZDJ")) {
+    const modelcheck::ParmRow& parm = parms_.Rows()[static_cast<std::size_t>(r)];
+    const int comId = parm.comId;
     if (!IsComInScope(comId, CCheckType::SeismicGrade)) continue;
     const int type = ProjectComType(comId);
     const bool listed = inK.Contains(type) || (withN && inN.Contains(type));
-    if (!listed || _wtoi(parms_->GetAsString(L"parmvalue", r)) == 0) continue;
+    if (!listed || _wtoi(parm.value) == 0) continue;
     ComIdErrorInfo f;
     if (!FillErrorInfo(comId, f)) continue;
     f.message = f.comName + L"抗震等级不合理";
@@ -149,9 +148,9 @@ void CCheckDataLogic::CheckComponentConcreteGrade(CheckFindingList& out) {
   };
   std::vector<Graded> slabs;
   std::unordered_map<int, std::vector<Graded>> beams, columns;  // by cached floor, in collection order
-  FilterTo(*parms_, L"parmname", L"TQD");
-  for (int r = 1; r <= parms_->GetRowCount(); ++r) {
-    const int comId = parms_->GetAsInteger(L"comid", r);
+  for (int r : parms_.Named(L"TQD")) {
+    const modelcheck::ParmRow& parm = parms_.Rows()[static_cast<std::size_t>(r)];
+    const int comId = parm.comId;
     const int type = ProjectComType(comId);
     const bool slab = type == 401 || type == 408;
     const bool beam = type == 101 || type == 102;
@@ -162,13 +161,13 @@ void CCheckDataLogic::CheckComponentConcreteGrade(CheckFindingList& out) {
     // with are taken whatever a finding names.
     if (!(recheck_ && !slab) && !IsComInScope(comId, CCheckType::ComponentConcreteGrade)) continue;
     const int floorId = comFloors_.ValueOr(comId, 0);
-    CString text = parms_->GetAsString(L"parmvalue", r);
+    CString text = parm.value;
     if (text == L"$tqd" &&
         !FloorTqd(floorId, CAccessProject_FloorGJXXInfoTable::ConvertComType(comTypes_.ValueOr(comId, 0)), text))
       text.Empty();
     int grade = 0;
     if (!ReadGradeNumber(text, grade)) continue;
-    Graded g{comId, floorId, grade, CSLComponentManager::Instance()->GetComName(comId)};
+    Graded g{comId, floorId, grade, ProjectComName(comId)};
     if (slab)
       slabs.push_back(g);
     else if (beam)
@@ -198,12 +197,12 @@ void CCheckDataLogic::CheckCushionGrade(CheckFindingList& out) {
   AcArray<int> list;
   ReadConfigIntList(L"CheckJICHUGJTQD", L"NeedCheckComType", list);
   const modelcheck::IntMembership listed(list);
-  FilterTo(*parms_, L"parmname", L"DCTQD");
-  for (int r = 1; r <= parms_->GetRowCount(); ++r) {
-    const int comId = parms_->GetAsInteger(L"comid", r);
+  for (int r : parms_.Named(L"DCTQD")) {
+    const modelcheck::ParmRow& parm = parms_.Rows()[static_cast<std::size_t>(r)];
+    const int comId = parm.comId;
     if (!IsComInScope(comId, CCheckType::ComponentConcreteGrade)) continue;
     const int type = ProjectComType(comId);
-    CString text = parms_->GetAsString(L"parmvalue", r);
+    CString text = parm.value;
     if (text == L"$dcdj" && !FloorTqd(comFloors_.ValueOr(comId, 0), -1, text)) text.Empty();
     int grade = 0;
     if (!listed.Contains(type) || !ReadGradeNumber(text, grade) || grade <= 15) continue;
@@ -224,16 +223,15 @@ BOOL CCheckDataLogic::GetFloorDefaultGrade(int comId, CString& text) {
   if (it == floorDefaultGrade_.end()) {
     bool found = false;
     CString grade;
-    if (auto set = CAccessProject_FloorGJXXInfoTable().GetDataSet()) {
-      CString floorText;
-      floorText.Format(L"%d", floorId);
-      FilterTo(*set, L"floorid", floorText);
-      for (int r = 1; r <= set->GetRowCount() && !found; ++r)
-        if (set->GetAsInteger(L"comtype", r) == kind) {
-          grade = set->GetAsString(L"tqd", r);
-          found = true;
-        }
-    }
+    // The table as read at the start of the run.
+    CString floorText;
+    floorText.Format(L"%d", floorId);
+    FilterTo(*floorRebar_, L"floorid", floorText);
+    for (int r = 1; r <= floorRebar_->GetRowCount() && !found; ++r)
+      if (floorRebar_->GetAsInteger(L"comtype", r) == kind) {
+        grade = floorRebar_->GetAsString(L"tqd", r);
+        found = true;
+      }
     it = floorDefaultGrade_.emplace(key, std::make_pair(found, grade)).first;
   }
   if (!it->second.first) return FALSE;
@@ -263,11 +261,11 @@ void CCheckDataLogic::CheckCoverThickness(CheckFindingList& out) {
 
   // The first recorded grade of each component; -1 when it cannot be read.
   std::unordered_map<int, int> gradeOf;
-  FilterTo(*parms_, L"parmname", L"TQD");
-  for (int r = 1; r <= parms_->GetRowCount(); ++r) {
-    const int comId = parms_->GetAsInteger(L"comid", r);
+  for (int r : parms_.Named(L"TQD")) {
+    const modelcheck::ParmRow& parm = parms_.Rows()[static_cast<std::size_t>(r)];
+    const int comId = parm.comId;
     if (gradeOf.count(comId)) continue;
-    CString text = parms_->GetAsString(L"parmvalue", r);
+    CString text = parm.value;
     if (text == L"$tqd" && !GetFloorDefaultGrade(comId, text)) continue;
     int grade = 0;
     gradeOf.emplace(comId, ReadGradeNumber(text, grade) ? grade : -1);
@@ -275,16 +273,16 @@ void CCheckDataLogic::CheckCoverThickness(CheckFindingList& out) {
 
   modelcheck::IntMembership lists[4];
   for (int i = 0; i < 4; ++i) lists[i].Assign(rows[i]);
-  FilterTo(*parms_, L"parmname", L"bhc");
-  for (int r = 1; r <= parms_->GetRowCount(); ++r) {
-    const int comId = parms_->GetAsInteger(L"comid", r);
+  for (int r : parms_.Named(L"bhc")) {
+    const modelcheck::ParmRow& parm = parms_.Rows()[static_cast<std::size_t>(r)];
+    const int comId = parm.comId;
     if (!IsComInScope(comId, CCheckType::CoverThickness)) continue;
     const int type = comTypes_.ValueOr(comId, 0);
-    const CString value = parms_->GetAsString(L"parmvalue", r);
+    const CString& value = parm.value;
     int cover = 0;
     if (value == L"$bhc") {
       // A floor default that is not set is no cover of 0: nothing to compare.
-      if (!CAccessProject_FloorGJXXInfoTable().GetSpecifyBHC(comFloors_.ValueOr(comId, 0), type, cover)) continue;
+      if (!FloorBhc(comFloors_.ValueOr(comId, 0), type, cover)) continue;
     } else {
       cover = _wtoi(value);
     }

@@ -1,6 +1,7 @@
 // The parameter text checks: the lap-splice setting (3), the format of
 // rebar texts (107) and the edge properties of custom sections (131).
 #include <memory>
+#include <vector>
 
 #include "modelcheck/datarules/CheckDataLogic.h"
 #include "modelcheck/engine/CheckType.h"
@@ -8,9 +9,6 @@
 #include "suite/qzcomps/CQzComParamsOpr.h"
 #include "suite/qzprojdb/CAccessProject_FloorDJXSTable.h"
 #include "suite/qzprojdb/CComponentsContainer.h"
-#include "suite/qzprojdb/CProjectComponentsOpr.h"
-#include "suite/qzprojdb/CSLComponentManager.h"
-#include "suite/qzquantui/uifunction/SL_UIFunction.h"
 #include "suite/qzshared/paths/qzmfc_split.h"
 
 namespace {
@@ -38,17 +36,36 @@ bool ReadRange(const CString& text, int& low, int& high) {
 
 }  // namespace
 
+const modelcheck::VectorRows& CCheckDataLogic::SectionRows() {
+  if (!vectorsRead_) {
+    vectorsRead_ = true;
+    vectors_.Read();
+  }
+  return vectors_;
+}
+
+BOOL CCheckDataLogic::ComAttribute(int comId, const wchar_t* name, CString& value) const {
+  // CComponentsContainer::GetComAttribute over the rows of this run.
+  if (comId <= 0 || name == nullptr) return FALSE;
+  const CString wanted(name);
+  for (int r : parms_.OfComponent(comId)) {
+    const modelcheck::ParmRow& parm = parms_.Rows()[static_cast<std::size_t>(r)];
+    if (parm.name.CompareNoCase(wanted) == 0) {
+      value = parm.value;
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
 void CCheckDataLogic::CheckLapSplice(CheckFindingList& out) {
-  FilterTo(*parms_, L"parmname", L"DJXS");
-  for (int r = 1; r <= parms_->GetRowCount(); ++r) {
-    const int comId = parms_->GetAsInteger(L"comid", r);
+  for (int r : parms_.Named(L"DJXS")) {
+    const int comId = parms_.Rows()[static_cast<std::size_t>(r)].comId;
     if (!IsComInScope(comId, CCheckType::LapSplice)) continue;
     std::unique_ptr<CSQLDataSet> laps = CAccessProject_FloorDJXSTable::GetMiniDataSet();
     CString xml;
     // An attribute that is missing or no lap-splice set is nothing to check.
-    if (!CComponentsContainer::GetComAttribute(comId, CComParmsSet_ParmName::DJXS, xml) ||
-        !laps->LoadDataSetXMLBuf(xml, 0))
-      continue;
+    if (!ComAttribute(comId, CComParmsSet_ParmName::DJXS, xml) || !laps->LoadDataSetXMLBuf(xml, 0)) continue;
     for (int i = 1; i <= laps->GetRowCount(); ++i) {
       int low = 0, high = 0;
       if (!ReadRange(laps->GetAsString(L"zjfw", i), low, high)) continue;
@@ -67,18 +84,13 @@ void CCheckDataLogic::CheckRebarSpecText(CheckFindingList& out) {
     const int comId = comTypes_.GetKeyAt(i);
     const int comType = comTypes_.GetValueAt(i);
     if (!IsComInScope(comId, CCheckType::RebarSpecText)) continue;
-    NDataModelDataSet* raw = nullptr;
-    CSLComponentManager::Instance()->GetComParmDataSet(comId, raw);
-    std::unique_ptr<NDataModelDataSet> set(raw);
-    if (!set) continue;
-    for (int r = 1; r <= set->GetRowCount(); ++r) {
-      if (_wtoi(set->GetAsString(L"parmtype", r)) != 3) continue;
-      const CString display = set->GetAsString(L"parmdisplayname", r);
+    for (int r : parms_.OfComponent(comId)) {
+      const modelcheck::ParmRow& parm = parms_.Rows()[static_cast<std::size_t>(r)];
+      if (parm.parmType != 3) continue;
+      const CString& display = parm.display;
       if (display.IsEmpty() || display.Right(1) != L"筋") continue;
-      const CString pattern = CQzComParamsOpr::GetCheckReg(comType, set->GetAsString(L"parmname", r),
-                                                           set->GetAsString(L"subcomtype", r));
-      if (pattern.IsEmpty() || SL_UIFunction::CheckRegex_RegName(set->GetAsString(L"parmvalue", r), pattern) != 0)
-        continue;
+      const CString pattern = CQzComParamsOpr::GetCheckReg(comType, parm.name, parm.subComType);
+      if (pattern.IsEmpty() || MatchesPattern(parm.value, pattern) != 0) continue;
       ComIdErrorInfo f;
       if (!FillErrorInfo(comId, f)) continue;
       f.message.Format(L"%s%s格式不合法", f.comName, display);
@@ -104,17 +116,15 @@ void CCheckDataLogic::CheckCustomSectionEdge(CheckFindingList& out) {
     const int comId = comTypes_.GetKeyAt(i);
     const int comType = comTypes_.GetValueAt(i);
     if (!IsComInScope(comId, CCheckType::CustomSectionEdge)) continue;
-    NDataModelDataSet* raw = nullptr;
-    CProjectComponentsOpr::GetVectorParmDataSet(comId, raw);
-    std::unique_ptr<NDataModelDataSet> set(raw);
-    if (!set || set->GetRowCount() == 0) continue;
+    const std::vector<modelcheck::VectorRow>& edges = SectionRows().OfComponent(comId);
+    if (edges.empty()) continue;
     const Rule rule = ruleOf(comType);
     if (rule == kNone) continue;
     bool set_ = false;
-    for (int r = 1; r <= set->GetRowCount() && !set_; ++r) {
-      const CString mode = set->GetAsString(L"parmmode", r);
+    for (std::size_t r = 0; r < edges.size() && !set_; ++r) {
+      const CString& mode = edges[r].mode;
       if (mode != L"Line" && mode != L"PLine") continue;
-      const CString value = set->GetAsString(L"parmvalue", r);
+      const CString& value = edges[r].value;
       const wchar_t first = value.IsEmpty() ? L'\0' : value[0];
       switch (rule) {
         case kA: set_ = first != L'1' && first != L'2'; break;

@@ -146,19 +146,29 @@ void CCheckRegistry::MakeCopies() {
 }
 
 void CCheckRegistry::CollectDrawingComponents() {
+  bool firstKept = false;
   for (int i = 0; i < context_.selectedFloors.length(); ++i) {
     const int floorId = context_.selectedFloors[i];
     if (!context_.IsFloorSelected(floorId) || !copied_.count(floorId)) continue;
     int owned = 0;
     AcDbDatabase* db = CLogicDwg_Control::Instance()->GetDWGFileDataBase(CopyPathOf(floorId), owned);
     if (db) {
-      if (!context_.recheck) CCmdLogic::Instance()->UpdateRelationAll(db);
+      const int changed = context_.recheck ? 0 : CCmdLogic::Instance()->UpdateRelationAll(db);
       SLPubFun::GetComIdOnDb(db, context_.drawingComponents);
-      if (owned) {
-        CGUtilDb::SaveDb(db);
+      // Only a copy whose relations changed is written back: any other
+      // holds what the database holds already, and a save costs a flush
+      // to disk per floor.
+      const bool asSaved = changed <= 0 || !owned || CGUtilDb::SaveDb(db);
+      // The first floor the rules examine is the first read here: its
+      // database stays open for them instead of being read again, when it
+      // holds what its copy holds.
+      if (!firstKept && asSaved) {
+        openDbs_.push_back({floorId, db, owned != 0});
+      } else if (owned) {
         delete db;
       }
     }
+    firstKept = firstKept || db != nullptr;
     if (StopRequested()) break;
   }
 }
@@ -169,11 +179,14 @@ void CCheckRegistry::FillLookups() {
   context_.comShowOrder.RemoveAll();
   NDataModelDataSet* set = context_.components.get();
   if (!set) return;
+  // The fields found once, not by name at every row (a missing one reads 0).
+  const int idField = set->FindField(L"id"), typeField = set->FindField(L"comtype"),
+            floorField = set->FindField(L"floorid"), showField = set->FindField(L"showid");
   for (int r = 1; r <= set->GetRowCount(); ++r) {
-    const int id = set->GetAsInteger(L"id", r);
-    context_.comTypes.Add(id, set->GetAsInteger(L"comtype", r));
-    context_.comFloors.Add(id, set->GetAsInteger(L"floorid", r));
-    context_.comShowOrder.Add(id, set->GetAsInteger(L"showid", r));
+    const int id = set->GetAsInteger(idField, r);
+    context_.comTypes.Add(id, set->GetAsInteger(typeField, r));
+    context_.comFloors.Add(id, set->GetAsInteger(floorField, r));
+    context_.comShowOrder.Add(id, set->GetAsInteger(showField, r));
   }
 }
 

@@ -25,25 +25,31 @@ void ParseTextList(const CString& text, CStringArray& list) {
   for (int i = 0; i < pieces.GetSize(); ++i) list.Add(pieces[i]);
 }
 
-std::vector<NameTableEntry> ParseNameTable(const CString& text) {
+std::vector<NameTableEntry> ParseNameTable(const CString& text, CStringArray* rejected) {
   std::vector<NameTableEntry> entries;
   CStringArray items;
   QzMfc::Fun::Split(text, L"|", items);
   for (int i = 0; i < items.GetSize(); ++i) {
     CStringArray parts;
-    if (QzMfc::Fun::Split(items[i], L";", parts) < 4) continue;
+    if (QzMfc::Fun::Split(items[i], L";", parts) < 4) {
+      if (rejected) rejected->Add(items[i]);
+      continue;
+    }
     entries.push_back({_wtoi(parts[0]), _wtoi(parts[1]), parts[2], parts[3]});
   }
   return entries;
 }
 
-std::map<int, CStringArray> ParseExclusionTable(const CString& text) {
+std::map<int, CStringArray> ParseExclusionTable(const CString& text, CStringArray* rejected) {
   std::map<int, CStringArray> table;
   CStringArray items;
   QzMfc::Fun::Split(text, L"|", items);
   for (int i = 0; i < items.GetSize(); ++i) {
     CStringArray parts;
-    if (QzMfc::Fun::Split(items[i], L";", parts) < 2) continue;
+    if (QzMfc::Fun::Split(items[i], L";", parts) < 2) {
+      if (rejected) rejected->Add(items[i]);
+      continue;
+    }
     CStringArray names;
     QzMfc::Fun::Split(parts[1], L",", names);
     table[_wtoi(parts[0])].Copy(names);

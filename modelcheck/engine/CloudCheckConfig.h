@@ -33,13 +33,14 @@ struct NameTableEntry {
   CString nameKey;
   CString typeName;
 };
-// An entry with fewer than four parts is skipped.
-std::vector<NameTableEntry> ParseNameTable(const CString& text);
+// An entry with fewer than four parts is skipped; when rejected is given,
+// each skipped entry's text is appended to it, in file order.
+std::vector<NameTableEntry> ParseNameTable(const CString& text, CStringArray* rejected = nullptr);
 
 // Exclusion table: entries joined by "|", each "code;parm1,parm2"; a later
 // entry of a code replaces an earlier one. An entry without its ";" part is
-// skipped.
-std::map<int, CStringArray> ParseExclusionTable(const CString& text);
+// skipped (and appended to rejected when given).
+std::map<int, CStringArray> ParseExclusionTable(const CString& text, CStringArray* rejected = nullptr);
 
 // Single integer: the text read as the C runtime reads an int.
 int ParseSingleInt(const CString& text);

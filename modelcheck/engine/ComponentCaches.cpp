@@ -62,13 +62,27 @@ int IsLowerReportFloor(int floorId) {
   return floors.IsLowerReportFloor(floorId) ? 1 : 0;
 }
 
-int FillErrorInfoFromCom(int comId, ComIdErrorInfo& out) {
+namespace {
+
+// Fills the record; true when its component is of a foundation kind.
+bool FillFromCaches(int comId, ComIdErrorInfo& out) {
   const int floorId = g_comFloorCache.ValueOr(comId, kNoFloorId);
   const int comType = g_comTypeCache.ValueOr(comId, 0);
   out.floorId = floorId;
   out.comId = comId;
   out.comType = comType;
   out.comName = CSLComponentManager::Instance()->GetComName(comId);
-  if (IsFoundationKind(comType) && IsLowerReportFloor(floorId) == 0) return 0;
+  return IsFoundationKind(comType);
+}
+
+}  // namespace
+
+int FillErrorInfoFromCom(int comId, ComIdErrorInfo& out) {
+  if (FillFromCaches(comId, out) && IsLowerReportFloor(out.floorId) == 0) return 0;
+  return 1;
+}
+
+int FillErrorInfoFromCom(int comId, ComIdErrorInfo& out, const CFloorShowIds& floors) {
+  if (FillFromCaches(comId, out) && !floors.IsLowerReportFloor(out.floorId)) return 0;
   return 1;
 }

@@ -48,3 +48,5 @@ class CFloorShowIds {
 // gets no floor (kNoFloorId) and type 0. Returns 0 when the caller must
 // drop the finding: a foundation kind away from the foundation floors.
 int FillErrorInfoFromCom(int comId, ComIdErrorInfo& out);
+// The same over a floor table read once for a whole rule.
+int FillErrorInfoFromCom(int comId, ComIdErrorInfo& out, const CFloorShowIds& floors);

@@ -5,7 +5,10 @@
 class CWnd;
 
 CWnd* acedGetAcadFrame();
+// The drawing view inside the frame; null when the host has none.
+CWnd* acedGetAcadDwgView();
 
 namespace qzplat {
 void SetAcadFrame(CWnd* frame);
+void SetAcadDwgView(CWnd* view);
 }  // namespace qzplat

@@ -56,6 +56,21 @@ int FindByIndexOrText(const std::vector<std::wstring>& texts, const std::wstring
   return isIndex && index < static_cast<int>(texts.size()) ? index : -1;
 }
 
+std::vector<std::wstring> SplitItemPath(const std::wstring& path) {
+  std::vector<std::wstring> parts(1);
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    if (path[i] == L'\\' && i + 1 < path.size() && path[i + 1] == L'/') {
+      parts.back() += L'/';
+      ++i;
+    } else if (path[i] == L'/') {
+      parts.emplace_back();
+    } else {
+      parts.back() += path[i];
+    }
+  }
+  return parts;
+}
+
 std::vector<HWND> Siblings(HWND hwnd) {
   WindowRecord* r = Find(hwnd);
   if (!r) return {};

@@ -18,6 +18,9 @@ std::wstring Quote(const std::wstring& text);
 // (blanks at both ends ignored), and failing that a bare number is an
 // index. -1 when there is none.
 int FindByIndexOrText(const std::vector<std::wstring>& texts, const std::wstring& arg);
+// The pieces of an item path from a root ("首层/墙"), split at "/"; "\/"
+// is a slash inside a piece.
+std::vector<std::wstring> SplitItemPath(const std::wstring& path);
 // The siblings of a child window, in z-order.
 std::vector<HWND> Siblings(HWND hwnd);
 

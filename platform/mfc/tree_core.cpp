@@ -461,17 +461,7 @@ void TreeCore::Describe(HWND h, UiDescription& out) const {
 }
 
 TreeNode* TreeCore::Resolve(const std::wstring& path, std::wstring& error) const {
-  std::vector<std::wstring> parts(1);
-  for (std::size_t i = 0; i < path.size(); ++i) {
-    if (path[i] == L'\\' && i + 1 < path.size() && path[i + 1] == L'/') {
-      parts.back() += L'/';
-      ++i;
-    } else if (path[i] == L'/') {
-      parts.emplace_back();
-    } else {
-      parts.back() += path[i];
-    }
-  }
+  const std::vector<std::wstring> parts = SplitItemPath(path);
   const std::vector<TreeNode*>* level = &roots_;
   TreeNode* found = nullptr;
   for (const std::wstring& part : parts) {

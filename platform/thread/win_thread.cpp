@@ -25,11 +25,14 @@ class ThreadObject final : public KernelObject {
 namespace {
 
 std::atomic<DWORD> g_nextThreadId{1};
+std::atomic<int> g_running{0};  // changed under the wait hub's lock
 thread_local DWORD t_threadId = 0;
 
 DWORD NewThreadId() { return g_nextThreadId.fetch_add(1); }
 
 }  // namespace
+
+int qzplat::RunningThreadCount() { return g_running.load(); }
 
 DWORD GetCurrentThreadId() {
   if (!t_threadId) t_threadId = NewThreadId();
@@ -71,6 +74,10 @@ BOOL CWinThread::CreateThread(DWORD createFlags, UINT stackSize, LPSECURITY_ATTR
     CloseHandle(handle);
     return FALSE;
   }
+  {
+    std::lock_guard<std::mutex> lock(qzplat::WaitHub::Instance().Mutex());
+    g_running.fetch_add(1);
+  }
   object_ = std::move(object);
   m_hThread = handle;
   m_nThreadID = id;
@@ -104,7 +111,11 @@ void CWinThread::Entry(CWinThread* self, std::shared_ptr<qzplat::ThreadObject> o
     hub.WaitLocked(
         lock, [&] { return object->suspendCount == 0 || object->abandoned; },
         qzplat::Deadline::Never());
-    if (object->abandoned) return;
+    if (object->abandoned) {
+      g_running.fetch_sub(1);
+      hub.ChangedLocked();
+      return;
+    }
     // Read once: the owner may delete a non-auto-delete object while it runs.
     autoDelete = self->m_bAutoDelete != FALSE;
   }
@@ -117,6 +128,7 @@ void CWinThread::Entry(CWinThread* self, std::shared_ptr<qzplat::ThreadObject> o
   std::lock_guard<std::mutex> lock(hub.Mutex());
   object->exitCode = code;
   object->finished = true;
+  g_running.fetch_sub(1);
   hub.ChangedLocked();
 }
 

@@ -79,3 +79,10 @@ CWinThread* AfxBeginThread(AFX_THREADPROC proc, LPVOID param,
 BOOL GetExitCodeThread(HANDLE thread, LPDWORD exitCode);
 // A number for the calling thread, unique in the process.
 DWORD GetCurrentThreadId();
+
+namespace qzplat {
+// The threads started by CreateThread whose procedure has not returned yet
+// (a thread never resumed counts until its object is deleted). The host
+// waits for none to be left before it reads the next line of a script.
+int RunningThreadCount();
+}  // namespace qzplat

@@ -1,5 +1,5 @@
 // Writes the sample project's floor drawings:
-//   qz_make_sample_drawings <floors.tsv> <components.tsv> <output folder>
+//   qz_make_sample_drawings <floors.tsv> <components.tsv> <output folder> [<drawing_extras.tsv>]
 // makes floor_<floorid>.dwg for every floor in the output folder.
 #include <cstdio>
 #include <filesystem>
@@ -9,8 +9,8 @@
 #include "samples/drawings/sample_floor_builder.h"
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: %s <floors.tsv> <components.tsv> <output folder>\n", argv[0]);
+  if (argc != 4 && argc != 5) {
+    std::fprintf(stderr, "usage: %s <floors.tsv> <components.tsv> <output folder> [<drawing_extras.tsv>]\n", argv[0]);
     return 2;
   }
   std::vector<SampleFloor> floors;
@@ -20,11 +20,16 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", qzplat::WideToUtf8(message).c_str());
     return 1;
   }
+  std::vector<SampleExtra> extras;
+  if (argc == 5 && !ReadSampleExtras(argv[4], extras, message)) {
+    std::fprintf(stderr, "%s\n", qzplat::WideToUtf8(message).c_str());
+    return 1;
+  }
   const std::filesystem::path out(argv[3]);
   std::error_code ec;
   std::filesystem::create_directories(out, ec);
   for (const SampleFloor& floor : floors) {
-    std::unique_ptr<AcDbDatabase> db = BuildSampleFloor(floor, components, message);
+    std::unique_ptr<AcDbDatabase> db = BuildSampleFloor(floor, components, extras, message);
     if (!db) {
       std::fprintf(stderr, "floor %d: %s\n", floor.id, qzplat::WideToUtf8(message).c_str());
       return 1;

@@ -1,6 +1,7 @@
 #include "samples/drawings/sample_floor_builder.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <map>
 
 #include "platform/acad/db/acdb.h"
@@ -39,8 +40,9 @@ class FloorBuilder {
     std::vector<const SampleComponent*> mine;
     for (const SampleComponent& c : all)
       if (c.floorId == floor_.id) mine.push_back(&c);
-    // Openings need their walls, so they come last.
-    std::stable_partition(mine.begin(), mine.end(), [](const SampleComponent* c) { return c->shape != L"opening"; });
+    // Openings and attached components need their hosts, so they come last.
+    std::stable_partition(mine.begin(), mine.end(),
+                          [](const SampleComponent* c) { return c->shape != L"opening" && c->shape != L"attached"; });
     for (const SampleComponent* c : mine)
       if (c->shape == L"rect") columns_.push_back(c);
     for (const SampleComponent* c : mine)
@@ -49,6 +51,23 @@ class FloorBuilder {
   }
 
   std::unique_ptr<AcDbDatabase> take() { return std::move(db_); }
+
+  // ==== drawing extras (model check: detailing rules) ====
+  bool applyExtras(const std::vector<SampleExtra>& extras) {
+    for (const SampleExtra& x : extras) {
+      const auto main = byComId_.find(x.comId);
+      if (main == byComId_.end()) continue;  // another floor's
+      const auto beam = beamByComId_.find(x.comId);
+      const AcDbObjectId id = beam != beamByComId_.end() ? beam->second : main->second;
+      CQzAcEntity* ent = nullptr;
+      if (acdbOpenObject(ent, id, AcDb::kForWrite) != Acad::eOk) return failExtra(x, L"the entity does not open");
+      const bool ok = applyExtra(*ent, x);
+      ent->close();
+      if (!ok) return false;
+    }
+    return true;
+  }
+  // ==== end of drawing extras ====
 
  private:
   double bottom() const { return floor_.bottomMm; }
@@ -167,17 +186,22 @@ class FloorBuilder {
     }
     if (c.shape == L"line") {
       const AcGePoint3d a(n[0], n[1], 0), b(n[2], n[3], 0);
-      if (a.isEqualTo(b) || !(n[4] > 0)) return fail(c, L"a line needs two points and a width");
+      if (a.isEqualTo(b) || n[4] < 0) return fail(c, L"a line needs two points and a width");
       if (CQzAcLiangZZ* beam = CQzAcLiangZZ::cast(made.get())) {
+        if (!(n[4] > 0)) return fail(c, L"a beam needs a width");
         made.release();
         return addBeam(beam, c, a, b, n[4]);
       }
       CQzAcOneLineEnt* line = CQzAcOneLineEnt::cast(made.get());
       if (!line) return fail(c, L"a line needs a line component type");
+      if (n.size() > 5) return fail(c, L"only a beam's pieces can be lowered");
       line->SetCentLine(a, b);
-      line->SetWidth(n[4]);
+      // A width of 0 is drawn as none: the component then has no outline.
+      if (n[4] > 0) line->SetWidth(n[4]);
       return !append(made.release(), c, bottom(), top()).isNull();
     }
+    if (c.shape == L"mline") return addMultiLine(c);
+    if (c.shape == L"attached") return addAttached(made, c);
     if (c.shape == L"poly") {
       CQzAcAreaEnt* area = CQzAcAreaEnt::cast(made.get());
       if (!area) return fail(c, L"a poly needs an area component type");
@@ -216,6 +240,41 @@ class FloorBuilder {
     if (!(height > 0) || sill < 0) return fail(c, L"the opening needs a positive height");
     const double lo = bottom() + sill;
     return !append(made.release(), c, lo, lo + height).isNull();
+  }
+
+  // A component along a polyline: WIDTH, then its centre's vertices.
+  bool addMultiLine(const SampleComponent& c) {
+    const std::vector<double>& n = c.numbers;
+    auto multi = std::make_unique<CQzAcMultiLineEnt>();
+    AcDbPolyline centre;
+    for (std::size_t i = 1; i + 1 < n.size(); i += 2)
+      centre.addVertexAt(static_cast<unsigned int>(i / 2), AcGePoint2d(n[i], n[i + 1]));
+    if (multi->SetCentPoly(centre) != Acad::eOk || multi->SetWidth(n[0]) != Acad::eOk)
+      return fail(c, L"an mline needs a width and two vertices at least");
+    multi->SetComType(c.comType);
+    return !append(multi.release(), c, bottom(), top()).isNull();
+  }
+
+  // A door, window or lintel on its own centre line, attached to the
+  // component of HOSTCOMID (0: none): HOST X1 Y1 X2 Y2 WIDTH [HEIGHT SILL].
+  bool addAttached(std::unique_ptr<CQzAcEntity>& made, const SampleComponent& c) {
+    const std::vector<double>& n = c.numbers;
+    CQzAcOneLineEnt* line = CQzAcOneLineEnt::cast(made.get());
+    if (!line) return fail(c, L"an attached component needs a line component type");
+    if (line->SetCentLine(AcGePoint3d(n[1], n[2], 0), AcGePoint3d(n[3], n[4], 0)) != Acad::eOk ||
+        line->SetWidth(n[5]) != Acad::eOk)
+      return fail(c, L"an attached component needs two points and a width");
+    const int hostComId = static_cast<int>(n[0]);
+    if (hostComId != 0) {
+      const auto host = byComId_.find(hostComId);
+      if (host == byComId_.end()) return fail(c, L"the host " + std::to_wstring(hostComId) + L" is not on this floor");
+      line->SetHostObjId(host->second);
+    }
+    const bool opening = CQzAcDwhEnt::cast(line) != nullptr, window = c.comType == 602;
+    const double height = n.size() > 6 ? n[6] : (!opening ? 200.0 : window ? kWindowHeight : kDoorHeight);
+    const double sill = n.size() > 7 ? n[7] : (!opening ? kDoorHeight : window ? kWindowSill : 0.0);
+    if (!(height > 0) || sill < 0) return fail(c, L"the attached component needs a positive height");
+    return !append(made.release(), c, bottom() + sill, bottom() + sill + height).isNull();
   }
 
   // An opening in no wall: its centre line from (X1, Y1) to (X2, Y2), 200 wide.
@@ -257,6 +316,7 @@ class FloorBuilder {
     beam->SetKuas(std::move(spans));
     const AcDbObjectId beamId = append(beam, c, top() - kBeamDepth, top());
     if (beamId.isNull()) return fail(c, L"the beam could not be added");
+    beamByComId_[c.comId] = beamId;
 
     AcDbObjectIdArray members{beamId};
     for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
@@ -264,7 +324,9 @@ class FloorBuilder {
       piece->SetComType(c.comType);
       piece->SetCentLine(a + dir * cuts[i], a + dir * cuts[i + 1]);
       piece->SetWidth(width);
-      const AcDbObjectId id = append(piece, c, top() - kBeamDepth, top());
+      // The roster's further numbers lower the pieces one by one.
+      const double drop = c.numbers.size() > 5 + i ? c.numbers[5 + i] : 0.0;
+      const AcDbObjectId id = append(piece, c, top() - kBeamDepth - drop, top() - drop);
       if (id.isNull()) return fail(c, L"a beam piece could not be added");
       members.append(id);
     }
@@ -284,6 +346,45 @@ class FloorBuilder {
     return spanCount > 0;
   }
 
+  // ==== drawing extras (model check: detailing rules) ====
+  bool failExtra(const SampleExtra& x, const std::wstring& what) {
+    message_ = L"drawing_extras.tsv:" + std::to_wstring(x.line) + L": " + what;
+    return false;
+  }
+  bool applyExtra(CQzAcEntity& ent, const SampleExtra& x) {
+    if (x.key == L"label") return ent.SetName(CString(x.value)) == Acad::eOk || failExtra(x, L"no label");
+    if (x.key == L"host") {
+      const auto host = byComId_.find(static_cast<int>(std::wcstol(x.value.c_str(), nullptr, 10)));
+      if (host == byComId_.end()) return failExtra(x, L"the host is not on this floor");
+      return ent.SetHostObjId(host->second) == Acad::eOk || failExtra(x, L"no host");
+    }
+    if (x.key == L"qj") {
+      CQzAcFloor* floor = CQzAcFloor::cast(&ent);
+      if (!floor) return failExtra(x, L"qj needs a floor surface");
+      AcArray<int> values;
+      std::size_t start = 0;
+      while (start <= x.value.size()) {
+        const std::size_t end = x.value.find(L';', start);
+        values.append(static_cast<int>(std::wcstol(x.value.substr(start, end - start).c_str(), nullptr, 10)));
+        if (end == std::wstring::npos) break;
+        start = end + 1;
+      }
+      return floor->SetQj(values) == Acad::eOk || failExtra(x, L"bad qj");
+    }
+    if (x.key.rfind(L"kua", 0) == 0) {
+      CQzAcLiangZZ* zz = CQzAcLiangZZ::cast(&ent);
+      const std::size_t dot = x.key.find(L'.');
+      const int span = static_cast<int>(std::wcstol(x.key.c_str() + 3, nullptr, 10));
+      if (!zz || dot == std::wstring::npos || span < 1 || span > zz->GetKuaCount())
+        return failExtra(x, L"kua<N>.<field> needs a beam with span N");
+      return zz->SetKuaValue(span - 1, x.key.substr(dot + 1).c_str(), CString(x.value)) == Acad::eOk ||
+             failExtra(x, L"the span field cannot be set");
+    }
+    return failExtra(x, L"unknown key " + x.key);
+  }
+  std::map<int, AcDbObjectId> beamByComId_;
+  // ==== end of drawing extras ====
+
   const SampleFloor& floor_;
   std::wstring& message_;
   std::unique_ptr<AcDbDatabase> db_;
@@ -301,8 +402,13 @@ std::wstring SampleLayerOf(int comType) {
 
 std::unique_ptr<AcDbDatabase> BuildSampleFloor(const SampleFloor& floor, const std::vector<SampleComponent>& all,
                                                std::wstring& message) {
+  return BuildSampleFloor(floor, all, {}, message);
+}
+
+std::unique_ptr<AcDbDatabase> BuildSampleFloor(const SampleFloor& floor, const std::vector<SampleComponent>& all,
+                                               const std::vector<SampleExtra>& extras, std::wstring& message) {
   FloorBuilder builder(floor, message);
-  if (!builder.build(all)) return nullptr;
+  if (!builder.build(all) || !builder.applyExtras(extras)) return nullptr;
   std::unique_ptr<AcDbDatabase> db = builder.take();
   db->updateExt();
   return db;

@@ -93,7 +93,8 @@ bool ReadSampleComponents(const std::string& path, std::vector<SampleComponent>&
       c.numbers.push_back(v);
     }
     const std::size_t n = c.numbers.size();
-    const bool ok = (c.shape == L"rect" && n == 4) || (c.shape == L"line" && n == 5) ||
+    const bool ok = (c.shape == L"rect" && n == 4) || (c.shape == L"line" && n >= 5) ||
+                    (c.shape == L"attached" && n >= 6 && n <= 8) || (c.shape == L"mline" && n >= 5 && n % 2 == 1) ||
                     (c.shape == L"poly" && n >= 6 && n % 2 == 0) || (c.shape == L"opening" && n >= 3 && n <= 5) ||
                     (c.shape == L"free" && n == 4) || (c.shape == L"axis" && n == 4) ||
                     (c.shape == L"slabbar" && n >= 7 && n % 2 == 1);
@@ -105,3 +106,25 @@ bool ReadSampleComponents(const std::string& path, std::vector<SampleComponent>&
     return true;
   });
 }
+
+// ==== drawing extras (model check: detailing rules) ====
+bool ReadSampleExtras(const std::string& path, std::vector<SampleExtra>& extras, std::wstring& message) {
+  bool header = true;
+  return ForEachLine(path, message, [&](const std::vector<std::string>& f, int line) {
+    if (header) {  // the first line that is no comment names the fields
+      header = false;
+      return true;
+    }
+    SampleExtra e;
+    e.line = line;
+    if (f.size() != 3 || !ToInt(f[0], e.comId) || f[1].empty()) {
+      message = Where(path, line) + L"an extra needs comid, key and value";
+      return false;
+    }
+    e.key = qzplat::Utf8ToWide(f[1]);
+    e.value = qzplat::Utf8ToWide(f[2]);
+    extras.push_back(std::move(e));
+    return true;
+  });
+}
+// ==== end of drawing extras ====

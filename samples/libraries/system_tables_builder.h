@@ -1,5 +1,6 @@
 // The sample system tables file (connection 2) built from the readable
-// sources: the model check's module table from cloud_check_modules.tsv.
+// sources: the model check's module table from cloud_check_modules.tsv and the
+// component-type catalogue from com_types.tsv.
 #pragma once
 #include <string>
 

@@ -1,5 +1,7 @@
 #include "suite/qzarxcore/QzFunCad.h"
 
+#include "platform/acad/ed/system_variables.h"
+
 #include "platform/acad/db/host_services.h"
 
 namespace QzFun::cad {
@@ -32,6 +34,19 @@ bool Handle2Id(const AcDbHandle& handle, AcDbObjectId& id, AcDbDatabase* db) {
   AcDbObjectId found;
   if (db->getAcDbObjectId(found, false, handle) != Acad::eOk || found.isErased()) return false;
   id = found;
+  return true;
+}
+
+}  // namespace QzFun::cad
+
+namespace QzFun::cad {
+
+bool CADZoom_Extents(const AcDbExtents& extents) {
+  if (!extents.isValid()) return false;
+  const AcGePoint3d lo = extents.minPoint(), hi = extents.maxPoint();
+  auto& vars = qzplat::SystemVariables::Instance();
+  vars.Assign(L"VIEWCTR", qzplat::SysVarValue::Point3d((lo.x + hi.x) / 2, (lo.y + hi.y) / 2, (lo.z + hi.z) / 2));
+  vars.Assign(L"VIEWSIZE", qzplat::SysVarValue::Real(hi.y - lo.y));
   return true;
 }
 

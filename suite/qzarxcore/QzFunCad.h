@@ -2,6 +2,7 @@
 // ("2A"); several handles are joined by the callers.
 #pragma once
 #include "platform/acad/db/database.h"
+#include "platform/acad/db/extents.h"
 #include "platform/acad/db/handle.h"
 #include "platform/text/cstring.h"
 
@@ -18,4 +19,7 @@ bool Str2Handle(const CString& text, AcDbHandle& handle);
 // false for the null handle, an unknown handle, or an erased object.
 bool Handle2Id(const AcDbHandle& handle, AcDbObjectId& id, AcDbDatabase* db = nullptr);
 
+// Zooms the host's view to the box: its centre becomes VIEWCTR and its
+// height VIEWSIZE; false (the view kept) for a box that is not valid.
+bool CADZoom_Extents(const AcDbExtents& extents);
 }  // namespace QzFun::cad

@@ -4,9 +4,10 @@
 #include <cwchar>
 
 #include "suite/qzarxcore/CQzAcDbOpenAction.h"
-#include "suite/qzentities/CQzAcAreaEnt.h"
+#include "suite/qzentities/Qzentities.h"
 #include "suite/qzlogic/QzStackedRepeat.h"
 #include "suite/qzprojdb/CComponentsContainer.h"
+#include "suite/qzrebarproj/GroupFun.h"
 
 namespace {
 
@@ -42,6 +43,25 @@ void CLiangExport::GetRepeated_LianLiang(std::vector<SLPubFun::ErrorInfo>& found
 void CBanExport::GetBanRepeated(std::vector<SLPubFun::ErrorInfo>& found) { QzFindStackedRepeats({20}, found); }
 
 void CBanExport::GetMTJCRepeated(std::vector<SLPubFun::ErrorInfo>&) {}
+
+int CLiangExport::GetLiang(const AcDbObjectId& beam, AcArray<AcDbObjectId>& pieces) {
+  {
+    TQzAcDbOpenAcTion<CQzAcLiangZZ> zz(beam);
+    if (!zz) return 0;
+  }
+  AcDbObjectId group;
+  AcArray<AcDbObjectId> members;
+  if (!GroupFun::GetGroup(beam, group, members)) return 0;
+  int added = 0;
+  for (const AcDbObjectId& id : members) {
+    if (id == beam) continue;
+    TQzAcDbOpenAcTion<CQzAcLiang> piece(id);
+    if (!piece) continue;
+    pieces.append(id);
+    ++added;
+  }
+  return added;
+}
 
 int CBanExport::GetBanInfo(const AcDbObjectId& slab, AcGeVector3d& normal, int& kind) {
   int comId = -1;

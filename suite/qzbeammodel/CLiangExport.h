@@ -11,6 +11,10 @@ class CLiangExport {
  public:
   // The component id, -1 for none.
   static int GetComId(const AcDbObjectId& id);
+  // Appends the drawn pieces (CQzAcLiang) of a whole beam: the members of
+  // the beam's group other than the beam itself, in the group's order.
+  // The number appended (0 for an id that is no whole beam or is in no group).
+  static int GetLiang(const AcDbObjectId& beam, AcArray<AcDbObjectId>& pieces);
   static void GetRepeated_Liang(std::vector<SLPubFun::ErrorInfo>& found);
   static void GetRepeated_LianLiang(std::vector<SLPubFun::ErrorInfo>& found);
 };

@@ -51,6 +51,20 @@ int CGeArea::GetPoly(AcDbPolyline& outline) const {
   return 1;
 }
 
+int CGeArea::GetClosestPoint(const AcGePoint3d& point, AcGePoint3d& closest) const {
+  int best = -1;
+  double bestDist = 0.0;
+  for (int i = 0; i < borders_.GetSize(); ++i) {
+    const double d = borders_[i].GetClosestDist(point);
+    if (best < 0 || d < bestDist) {
+      best = i;
+      bestDist = d;
+    }
+  }
+  if (best >= 0) closest = borders_[best].GetClosestPoint(point);
+  return best;
+}
+
 namespace {
 
 void Bounds(const CArray<CGeBorder>& borders, double& x0, double& y0, double& x1, double& y1) {

@@ -25,6 +25,10 @@ class CGeArea {
   double GetSignedArea() const;
   double GetArea() const;
   double GetPerimeter() const;
+  // The index of the outline segment nearest the point in plan (the first
+  // of equally near ones) and the nearest point on it; -1 (closest
+  // untouched) for a region without borders.
+  int GetClosestPoint(const AcGePoint3d& point, AcGePoint3d& closest) const;
   // Turns the outline counter-clockwise when it runs the other way.
   void MakeCounterClockwise();
 

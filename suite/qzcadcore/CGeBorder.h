@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/acad/db/bulge.h"
+#include "platform/acad/db/polyline.h"
 #include "platform/acad/ge/point2d.h"
 #include "platform/acad/ge/point3d.h"
 
@@ -48,6 +49,20 @@ class CGeBorder {
 
   // The plan distance from a point to the segment.
   double GetClosestDist(const AcGePoint3d& point) const;
+  // The point of the segment nearest the point in plan, and its fraction
+  // along the segment (0 begin, 1 end); the begin for a null border.
+  AcGePoint3d GetClosestPoint(const AcGePoint3d& point) const;
+  double GetFractionAt(const AcGePoint3d& point) const;
+  // The unit plan tangent at the segment's point nearest the point.
+  AcGeVector3d GetTanVct(const AcGePoint3d& point) const;
+  // Which end of each segment lies nearer the other segment: 1 the begin,
+  // 2 the end (the begin when both lie as near).
+  void GetCloseSide(const CGeBorder& other, int& mine, int& theirs) const;
+  // Lengthens the segment by length (a negative length shortens it) at its
+  // begin (atEnd 0) or its end (atEnd 1), along its own course (an arc
+  // keeps its centre and radius); point is the new end point. False, the
+  // segment unchanged, for a null segment or one that would vanish.
+  bool Extend(double length, int atEnd, AcGePoint3d& point);
 
   CGeBorder GetReverse() const;
   void Reverse() { *this = GetReverse(); }
@@ -75,6 +90,14 @@ class CGeBorder {
   // Overlapping collinear parts give their ends. Arcs are met as their
   // chain of chords. The number of points.
   int IntersectWith(const CGeBorder& other, int& count, std::vector<AcGePoint3d>& points, double tol) const;
+  // Other lies along this straight segment: both its ends within tol of
+  // this segment's carrying line (in plan) and the two overlapping along
+  // it by more than tol. False for arcs and null segments
+  // (CGeBorder_Along.cpp).
+  bool IsBorderSubOn(const CGeBorder& other, double tol) const;
+  // The same with every segment of a polyline (its closing segment too when
+  // it is closed), each point once.
+  int IntersectWith(const AcDbPolyline& polyline, int& count, std::vector<AcGePoint3d>& points, double tol) const;
 
  private:
   AcGePoint3d begin_;

@@ -8,6 +8,10 @@
 //                         concrete walls 302, 303, 308) and 314 (the masonry
 //                         walls 304, 305), and the openings that cut walls;
 //                         no rooms, finishes or sundries.
+// The catalogue is the system data's table "ComTypeList" (the system tables
+// file of connection 2), read again when that file changes; system data
+// without the table (or with an empty one) has the suite's own catalogue,
+// the same types and names.
 #pragma once
 #include "platform/collections/afxtempl.h"
 #include "platform/text/cstring.h"
@@ -27,6 +31,9 @@ class CGJType_ListArray {
 class CGJ_GJType_ListArray {
  public:
   static CGJ_GJType_ListArray* Instance();
+  // The name of a type of the rebar catalogue (its wall groups included);
+  // an empty text for a code the catalogue lacks.
+  static CString GetComTypeName(int comType);
   void GetAllComTypeArray(CStringArray& types) const;
   // The wall types a group of the rebar catalogue stands for (313, 314);
   // empty for any other code.

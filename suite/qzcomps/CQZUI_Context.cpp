@@ -23,3 +23,15 @@ int CQZUI_Context::GetComTypeName(int comType, CString& name) const {
   name = CGJType_ListArray::GetComTypeName(comType);
   return name.IsEmpty() ? 0 : 1;
 }
+
+std::unique_ptr<NDataModelDataSet> CQZUI_Context::GetComponentJZBZ_UI(int comId) const {
+  const auto all = CSLComponentManager::Instance()->GetComParmDataSet(comId);
+  if (!all) return nullptr;
+  auto rebar = all->CloneStructure(false);
+  for (int r = 1; r <= all->GetRowCount(); ++r) {
+    if (all->GetAsInteger(L"parmtype", r) != 3) continue;
+    const int to = rebar->InsertRow(0);
+    for (int f = 0; f < all->GetFieldCount(); ++f) rebar->SetAsString(f, to, all->GetAsString(f, r));
+  }
+  return rebar;
+}

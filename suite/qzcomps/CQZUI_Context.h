@@ -19,6 +19,12 @@ class CQZUI_Context {
   std::unique_ptr<CSQLDataSet> GetComponentFullGJSX(int comId) const;
   // The name of a component type (CGJType_ListArray): 1 when known.
   int GetComTypeName(int comType, CString& name) const;
+  // The component's rebar page (配筋): a new set with the fields of its
+  // parameter rows (parmname, parmvalue, parmdisplayname, parmtype, Hide
+  // ...) holding the rows of parmtype 3, in their order; empty for a
+  // component without rebar parameters. Null when the project cannot be
+  // read.
+  std::unique_ptr<NDataModelDataSet> GetComponentJZBZ_UI(int comId) const;
 
  private:
   CQZUI_Context() = default;

@@ -11,12 +11,23 @@ class CQzAcLiang : public CQzAcTrimableEnt {
   // Set when the beam has been recognised as a reference source.
   int GetRecognise() const { return recognise_; }
   Acad::ErrorStatus SetRecognise(int recognise);
+  // A sloped piece: its bottom and top at its end point (those at its
+  // start are GetDiBG / GetDingBG); between them they run straight. A
+  // piece without them is level.
+  bool IsSloped() const { return sloped_; }
+  double GetEndDiBG() const { return sloped_ ? endBottom_ : GetDiBG(); }
+  double GetEndDingBG() const { return sloped_ ? endTop_ : GetDingBG(); }
+  Acad::ErrorStatus SetEndBG(double bottom, double top);
+  Acad::ErrorStatus ClearEndBG();
 
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
 
  private:
   int recognise_ = 0;
+  bool sloped_ = false;
+  double endBottom_ = 0.0;
+  double endTop_ = 0.0;
 };
 
 class CQzAcLianLiang : public CQzAcLiang {

@@ -45,3 +45,33 @@ Acad::ErrorStatus CQzAcBanJin::dwgInFields(AcDbDwgFiler* filer) {
   filer->readInt32(&barLayer_);
   return filer->filerStatus();
 }
+
+int CQzAcDiaoJin::GetBeams(AcDbObjectId& mainBeam, AcDbObjectId& secondaryBeam) const {
+  if (main_.isNull() || secondary_.isNull()) return 0;
+  mainBeam = main_;
+  secondaryBeam = secondary_;
+  return 1;
+}
+
+Acad::ErrorStatus CQzAcDiaoJin::SetBeams(const AcDbObjectId& mainBeam, const AcDbObjectId& secondaryBeam) {
+  QZ_ASSERT_WRITE();
+  main_ = mainBeam;
+  secondary_ = secondaryBeam;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus CQzAcDiaoJin::dwgOutFields(AcDbDwgFiler* filer) const {
+  if (CQzAcSteelBarEnt::dwgOutFields(filer) != Acad::eOk) return filer->filerStatus();
+  filer->writeInt32(kQzEntityVersion);
+  filer->writeSoftPointerId(main_);
+  filer->writeSoftPointerId(secondary_);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus CQzAcDiaoJin::dwgInFields(AcDbDwgFiler* filer) {
+  if (CQzAcSteelBarEnt::dwgInFields(filer) != Acad::eOk || QzReadEntityVersion(filer) != Acad::eOk)
+    return filer->filerStatus();
+  filer->readSoftPointerId(&main_);
+  filer->readSoftPointerId(&secondary_);
+  return filer->filerStatus();
+}

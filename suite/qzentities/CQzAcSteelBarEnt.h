@@ -42,6 +42,21 @@ class CQzAcChengJin_FB : public CQzAcSteelBarEnt {
   ACRX_DECLARE_MEMBERS(CQzAcChengJin_FB);
 };
 
+// Hanger bars where a secondary beam rests on a main beam: the bars tie the
+// two beams, whose entities the hanger keeps (the main beam's drawn piece
+// and the secondary beam).
 class CQzAcDiaoJin : public CQzAcSteelBarEnt {
   ACRX_DECLARE_MEMBERS(CQzAcDiaoJin);
+
+ public:
+  // 1 and the two beams when the hanger has them.
+  int GetBeams(AcDbObjectId& mainBeam, AcDbObjectId& secondaryBeam) const;
+  Acad::ErrorStatus SetBeams(const AcDbObjectId& mainBeam, const AcDbObjectId& secondaryBeam);
+
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+
+ private:
+  AcDbObjectId main_;
+  AcDbObjectId secondary_;
 };

@@ -5,6 +5,7 @@
 #include "suite/qzentities/CQzAcDwhEnt.h"
 #include "suite/qzentities/CQzAcLiang.h"
 #include "suite/qzentities/CQzAcLiangZZ.h"
+#include "suite/qzentities/CQzAcSteelBarEnt.h"
 #include "suite/qzentities/CQzAcWall.h"
 #include "suite/qzentities/CQzAcYangTai.h"
 
@@ -16,11 +17,15 @@ CQzClassFactory* CQzClassFactory::Instance() {
 AcRxClass* CQzClassFactory::ClassOf(int comType) const {
   if (comType % 100 == 0 || comType < 100) return nullptr;
   switch (comType) {
+    case 109:
+    case 110: return CQzAcDiaoJin::desc();
     case 111:
     case 112: return CQzAcLianLiang::desc();
     case 113: return CQzAcQuanLiang::desc();
     case 114: return CQzAcGuoLiang::desc();
     case 306: return CQzAcTcq::desc();
+    case 312: return CQzAcSteelBarEnt::desc();
+    case 407: return CQzAcAreaEnt::desc();
     case 504: return CQzAcZhuDun::desc();
     case 507: return CQzAcMtjc::desc();
     case 606:
@@ -30,6 +35,8 @@ AcRxClass* CQzClassFactory::ClassOf(int comType) const {
     case 703: return CQzAcWallDerocate::desc();
     case 704: return CQzAcBwc::desc();
     case 901: return CQzAcYangTai::desc();
+    case 1108: return CQzAcChengJin::desc();
+    case 1208: return CQzAcChengJin_FB::desc();
     default: break;
   }
   switch (comType / 100) {
@@ -39,6 +46,8 @@ AcRxClass* CQzClassFactory::ClassOf(int comType) const {
     case 4: return CQzAcBan::desc();
     case 5: return CQzAcDuJi::desc();
     case 6: return CQzAcDwhEnt::desc();
+    case 11:
+    case 12: return CQzAcBanJin::desc();
     default: return nullptr;
   }
 }

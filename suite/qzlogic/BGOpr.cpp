@@ -1,5 +1,6 @@
 #include "suite/qzlogic/BGOpr.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 
@@ -63,6 +64,55 @@ int BGOpr::GetBottomTop(const AcDbObjectId& id, double& bottom, double& top) {
   if (!GetComBG(comId, params)) return 0;
   if (params.hasBottom) bottom = params.bottom;
   if (params.hasTop) top = params.top;
+  return 1;
+}
+
+namespace {
+
+// Bottom and top at a plan point (see BGOpr::GetDingBGAtPoint).
+int BottomTopAtPoint(const AcDbObjectId& id, const AcGePoint3d& point, double& bottom, double& top) {
+  int comId = -1;
+  bool sloped = false;
+  double b0 = 0, t0 = 0, b1 = 0, t1 = 0, f = 0;
+  {
+    TQzAcDbOpenAcTion<CQzAcEntity> ent(id);
+    if (!ent) return 0;
+    comId = ent->GetComId();
+    b0 = b1 = ent->GetDiBG();
+    t0 = t1 = ent->GetDingBG();
+    if (const CQzAcLiang* piece = CQzAcLiang::cast(ent.Get()); piece && piece->IsSloped()) {
+      sloped = true;
+      b1 = piece->GetEndDiBG();
+      t1 = piece->GetEndDingBG();
+      const AcGePoint3d s = piece->GetStartPt(), e = piece->GetEndPt();
+      const double dx = e.x - s.x, dy = e.y - s.y, len2 = dx * dx + dy * dy;
+      f = len2 > 0 ? ((point.x - s.x) * dx + (point.y - s.y) * dy) / len2 : 0.0;
+      if (!std::isfinite(f)) return 0;
+      f = std::clamp(f, 0.0, 1.0);
+    }
+  }
+  double pb = 0, pt = 0;
+  const int hasB = comId > 0 ? ParamNumber(comId, CComParmsSet_ParmName::DiBG, pb) : 0;
+  const int hasT = comId > 0 ? ParamNumber(comId, CComParmsSet_ParmName::DingBG, pt) : 0;
+  if (hasB < 0 || hasT < 0) return 0;
+  bottom = hasB ? pb : (sloped ? b0 + (b1 - b0) * f : b0);
+  top = hasT ? pt : (sloped ? t0 + (t1 - t0) * f : t0);
+  return 1;
+}
+
+}  // namespace
+
+int BGOpr::GetDingBGAtPoint(const AcDbObjectId& id, const AcGePoint3d& point, double& value, int) {
+  double b = 0, t = 0;
+  if (!BottomTopAtPoint(id, point, b, t)) return 0;
+  value = t;
+  return 1;
+}
+
+int BGOpr::GetDiBGAtPoint(const AcDbObjectId& id, const AcGePoint3d& point, double& value, int) {
+  double b = 0, t = 0;
+  if (!BottomTopAtPoint(id, point, b, t)) return 0;
+  value = b;
   return 1;
 }
 

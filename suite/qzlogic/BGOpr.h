@@ -10,6 +10,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "platform/acad/db/object_id.h"
+#include "platform/acad/ge/point3d.h"
 
 class CEntBG {
  public:
@@ -34,6 +35,13 @@ class BGOpr {
   static int GetDiBG(const AcDbObjectId& id, double& value, int refMode);
   // Both at once: 1 when read.
   static int GetBottomTop(const AcDbObjectId& id, double& bottom, double& top);
+  // The top (bottom) at a plan point. A sloped beam piece (CQzAcLiang with
+  // end elevations) gives the value where the point projects on its centre
+  // line (held to the piece's ends), running straight from its start
+  // values to its end values; any other component its level value. The
+  // component's parameters "dbg" / "ddbg", when set, make it level at them.
+  static int GetDingBGAtPoint(const AcDbObjectId& id, const AcGePoint3d& point, double& value, int refMode);
+  static int GetDiBGAtPoint(const AcDbObjectId& id, const AcGePoint3d& point, double& value, int refMode);
 
   // A component's elevation parameters "dbg" / "ddbg": which it has and
   // their values. 0 when one of them is not a number.

@@ -7,10 +7,12 @@
 #include "platform/acad/db/line.h"
 #include "platform/acad/db/polyline.h"
 #include "suite/qzarxcore/CQzAcDbOpenAction.h"
+#include "suite/qzlogic/AreaOpr.h"
 #include "suite/qzarxcore/geo/QzFunBorder.h"
 #include "suite/qzcadcore/QzPoly.h"
 #include "suite/qzentities/CQzAcMultiLineEnt.h"
 #include "suite/qzentities/CQzAcOneLineEnt.h"
+#include "suite/qzentities/CQzAcSteelBarEnt.h"
 
 namespace {
 
@@ -21,7 +23,20 @@ bool CentrePolyOf(const AcDbEntity& entity, AcDbPolyline& centre) {
   return false;
 }
 
+// The run of a rebar region's bars: across the middle of its outline's
+// extents along their longer side (along x for a square).
+CGeBorder BarRunOf(const CQzAcSteelBarEnt& bars) {
+  AcDbPolyline outline;
+  AcDbExtents box;
+  if (!bars.GetBound(outline) || outline.getGeomExtents(box) != Acad::eOk) return {};
+  const AcGePoint3d lo = box.minPoint(), hi = box.maxPoint();
+  const double cx = (lo.x + hi.x) / 2.0, cy = (lo.y + hi.y) / 2.0;
+  if (hi.x - lo.x >= hi.y - lo.y) return CGeBorder(AcGePoint3d(lo.x, cy, 0), AcGePoint3d(hi.x, cy, 0));
+  return CGeBorder(AcGePoint3d(cx, lo.y, 0), AcGePoint3d(cx, hi.y, 0));
+}
+
 CGeBorder SingleBorderOf(const AcDbEntity& entity) {
+  if (const auto* bars = CQzAcSteelBarEnt::cast(&entity)) return BarRunOf(*bars);
   if (const AcDbLine* line = AcDbLine::cast(&entity)) return CGeBorder(line->startPoint(), line->endPoint());
   if (const AcDbArc* arc = AcDbArc::cast(&entity)) {
     double t0 = 0.0, t1 = 0.0;
@@ -83,4 +98,33 @@ bool CGeLineOpr::IsRangeInsect(double b1, double t1, double b2, double t2, int, 
   const double lo = std::max(std::min(b1, t1), std::min(b2, t2));
   const double hi = std::min(std::max(b1, t1), std::max(b2, t2));
   return hi - lo > tol;
+}
+
+int CGeLineOpr::Subtract(const CGeBorder& border, const CArray<CGeBorder>& pieces, CArray<CGeBorder>& rest, double tol) {
+  if (border.IsNull()) return 0;
+  std::vector<std::pair<double, double>> covered;
+  for (const CGeBorder& piece : pieces) {
+    if (piece.IsNull()) continue;
+    double f0 = AreaOpr::ProjectFraction(border, piece.GetPointBegin());
+    double f1 = AreaOpr::ProjectFraction(border, piece.GetPointEnd());
+    if (f0 > f1) std::swap(f0, f1);
+    f0 = std::max(f0, 0.0);
+    f1 = std::min(f1, 1.0);
+    if (f1 > f0) covered.emplace_back(f0, f1);
+  }
+  std::sort(covered.begin(), covered.end());
+  const double length = border.GetPlanLength();
+  int added = 0;
+  double from = 0.0;
+  auto keep = [&](double f0, double f1) {
+    if ((f1 - f0) * length <= tol) return;
+    rest.Add(border.GetSubBorder(f0, f1));
+    ++added;
+  };
+  for (const auto& [f0, f1] : covered) {
+    if (f0 > from) keep(from, f0);
+    from = std::max(from, f1);
+  }
+  if (from < 1.0) keep(from, 1.0);
+  return added;
 }

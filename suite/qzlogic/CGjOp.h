@@ -24,6 +24,8 @@ class CGjOp {
   CString GetName() const { return name_; }
   // The entity is of this operator's class and component types.
   bool Accepts(const CQzAcEntity& entity) const;
+  // The operator lists its component types (it does not take every type).
+  bool NamesTypes() const { return !types_.empty(); }
   // Its two halves: an entity of class cls (isA), of component type t.
   bool AcceptsClass(const AcRxClass* cls) const;
   bool AcceptsType(int t) const;

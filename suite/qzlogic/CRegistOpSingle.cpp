@@ -37,6 +37,9 @@ std::vector<std::unique_ptr<CGjOp>> MakeOperators() {
   other(31, L"过梁", CQzAcGuoLiang::desc(), {});
   other(40, L"房间", CQzAcRoom::desc(), {});
   other(54, L"板筋", CQzAcBanJin::desc(), {});
+  other(55, L"板负筋", CQzAcBanJin::desc(), {{1105, 1105}});
+  other(65, L"筏板负筋", CQzAcBanJin::desc(), {{1205, 1205}});
+  other(66, L"筏板中间层筋", CQzAcBanJin::desc(), {{1206, 1206}});
   other(76, L"柱,柱帽", CQzAcPole::desc(), {{205, 205}});
   return ops;
 }
@@ -95,13 +98,16 @@ CGjOp* CRegistOpSingle::GetMeByComType(int comType) {
 
 CGjOp* CRegistOpSingle::GetMeByComType(int comType, int& kind) {
   kind = -1;
-  // The class the type is drawn with decides between kinds of one type.
+  // The class the type is drawn with decides between kinds of one type; an
+  // operator that names the type decides before one that takes every type
+  // of its class.
   std::unique_ptr<CQzAcEntity> probe(CQzClassFactory::Instance()->Create(comType));
   if (!probe) return nullptr;
-  for (CGjOp* op : All())
-    if (op->GetKind() != 27 && op->Accepts(*probe)) {
-      kind = op->GetKind();
-      return op;
-    }
+  for (const bool named : {true, false})
+    for (CGjOp* op : All())
+      if (op->GetKind() != 27 && op->NamesTypes() == named && op->Accepts(*probe)) {
+        kind = op->GetKind();
+        return op;
+      }
   return nullptr;
 }

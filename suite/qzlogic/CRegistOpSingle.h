@@ -7,7 +7,8 @@
 //   20 slabs (4xx, CQzAcBan)        27 drawn beam pieces (CQzAcLiang itself)
 //   28 whole beams (CQzAcLiangZZ)   29 ring beams (113) 30 coupling beams
 //   (111, 112) 31 lintels (114)     40 rooms (701)      54 slab rebar
-//   76 column caps (205)
+//   55 slab top bars (1105)         65 raft top bars (1205)
+//   66 raft middle bars (1206)      76 column caps (205)
 // Kinds without an operator (6, 7, 8, 53, 62, 63, 72, 73, 79 ...) give none.
 #pragma once
 #include <vector>
@@ -40,6 +41,9 @@ class CRegistOpSingle {
     OP_GUOLIANG = 31,
     OP_ROOM = 40,
     OP_BANJIN = 54,
+    OP_BANFUJIN = 55,
+    OP_FBFUJIN = 65,
+    OP_FBZJCJIN = 66,
     OP_ZHUMAO = 76,
     // Not a component family: the base-point vertices of block components.
     OP_VERTEX = -4,

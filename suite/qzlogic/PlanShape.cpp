@@ -302,8 +302,16 @@ bool Overlaps(const PlanShape& a, const PlanShape& b, double tolerance) {
   return !sa.empty() && !sb.empty() && bg::intersects(sa, sb);
 }
 
+namespace {
+bool g_allPairs = false;
+}  // namespace
+
+void SetAllPairsWalk(bool allPairs) { g_allPairs = allPairs; }
+bool IsAllPairsWalk() { return g_allPairs; }
+
 std::vector<std::vector<int>> OverlapPairs(const std::vector<AcDbObjectId>& a, const std::vector<AcDbObjectId>& b,
                                            double tolerance) {
+  if (g_allPairs) return OverlapPairsAllPairs(a, b, tolerance);
   std::vector<std::vector<int>> out(a.size());
   const bool same = &a == &b || a == b;
   ShapeCache cb(b);

@@ -55,5 +55,11 @@ std::vector<std::vector<int>> OverlapPairs(const std::vector<AcDbObjectId>& a, c
 // The reference walk: every pair tested, no index (for benchmarks).
 std::vector<std::vector<int>> OverlapPairsAllPairs(const std::vector<AcDbObjectId>& a,
                                                    const std::vector<AcDbObjectId>& b, double tolerance);
+// Benchmarks: while set, OverlapPairs (and so every SLPubFun::GetObjIn),
+// the many-point SLPubFun::GetObjInByPoint and CGeLineOpr::GetBorderInPerhaps
+// walk every pair instead of asking an index, with the same answers, so that
+// a benchmark runs a rule over both in one program.
+void SetAllPairsWalk(bool allPairs);
+bool IsAllPairsWalk();
 
 }  // namespace qzplan

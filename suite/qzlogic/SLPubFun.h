@@ -28,9 +28,13 @@
 #include "suite/qzshared/collections/CMapA2BArray.h"
 
 class CGjOp;
+class CGeArea;
 
 using IdArrayPtr = boost::shared_ptr<AcArray<AcDbObjectId>>;
 using CIdMap = CMapA2BArray<AcDbObjectId, IdArrayPtr>;
+using IndexArrayPtr = boost::shared_ptr<AcArray<int>>;
+// Point index -> the indexes of the candidates found near that point.
+using CPointHitMap = CMapA2BArray<int, IndexArrayPtr>;
 
 class SLPubFun {
  public:
@@ -53,6 +57,10 @@ class SLPubFun {
   static int GetObjsOfKey(AcDbDatabase* db, const AcRxClass* cls, AcArray<AcDbObjectId>& ids);
   // The component entities whose type is listed.
   static void GetObjsOfComtype(AcDbDatabase* db, const std::vector<int>& types, AcArray<AcDbObjectId>& ids);
+  static void GetObjsOfComtype(AcDbDatabase* db, int type, AcArray<AcDbObjectId>& ids);
+  // The ids of the list that open as a kind of cls (derived classes
+  // included), in the list's order.
+  static void GetObjsOfClass(const AcArray<AcDbObjectId>& ids, const AcRxClass* cls, AcArray<AcDbObjectId>& result);
   // The entities whose class has the registered name (CQzAcLiangZZ::LIANGZZ_NAME ...).
   static void GetCurDWGEntsBy(const wchar_t* className, AcArray<AcDbObjectId>& ids);
 
@@ -69,6 +77,9 @@ class SLPubFun {
   static int GetExtent(const AcDbObjectId& id, AcDbExtents& extents);
   // 1 and a component's closed plan outline.
   static int GetBound(const AcDbObjectId& id, AcDbPolyline& outline);
+  // The outline as a region: 1 when the component has one.
+  static int GetBound(const AcDbObjectId& id, CGeArea& region);
+  // The storey level of a component entity (0 for other ids).
   static int GetLevel(const AcDbObjectId& id);
 
   // For every id of a, in a's order, the ids of b (in b's order) that
@@ -77,6 +88,9 @@ class SLPubFun {
   static int GetObjIn(const AcArray<AcDbObjectId>& a, const AcArray<AcDbObjectId>& b, CIdMap& map, double tolerance);
   // The one-list form: each entity's partners among the others.
   static int GetObjIn(const AcArray<AcDbObjectId>& ids, CIdMap& map, double tolerance);
+  // The one-entity form: the ids of the list (in order) that overlap id.
+  static int GetObjIn(const AcDbObjectId& id, const AcArray<AcDbObjectId>& ids, AcArray<AcDbObjectId>& result,
+                      double tolerance = 0.0);
   // Locked components (CQzAcEntity::IsGjLocked): true for a locked one.
   static bool IsGJLocked(const AcDbObjectId& id);
   // Locks (1) or unlocks (0) the component entities; the number changed.
@@ -91,6 +105,14 @@ class SLPubFun {
   // The candidates whose outline lies within tolerance of the point.
   static int GetObjInByPoint(const AcGePoint3d& point, double tolerance, const AcArray<AcDbObjectId>& candidates,
                              AcArray<AcDbObjectId>& found);
+  // The many-point form: for every point index, in order, the indexes into
+  // candidates (ascending) of those whose outline lies within radius +
+  // tolerance of that point (tolerance: the rounding allowance). Every
+  // index is a key, with an empty list when nothing is near. Candidates
+  // come from an R-tree over their boxes; a point or outline whose
+  // coordinates are not finite meets nothing.
+  static int GetObjInByPoint(const std::vector<AcGePoint3d>& points, double radius,
+                             const AcArray<AcDbObjectId>& candidates, CPointHitMap& map, double tolerance);
 
   // Model check (SLPubFun_ModelCheck.cpp).
   // Appends the component id of every live component entity of db's model

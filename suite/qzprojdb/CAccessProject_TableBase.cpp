@@ -46,6 +46,29 @@ BOOL CAccessProject_TableBase::SaveDataSet(NDataModelDataSet& set) {
   return WithWritableDb([&](CSqliteDataBase& db) { return qztables::SaveRows(db, table_, set, error_); });
 }
 
+bool CAccessProject_TableBase::ReadColumns(std::initializer_list<const wchar_t*> columns,
+                                           const std::function<void(const CSqliteDBStmt&)>& row) {
+  CString list;
+  for (const wchar_t* c : columns) {
+    if (c == nullptr || table_.Find(c) == nullptr) return Fail(CString(L"数据表 ") + table_.name + L" 没有字段 " + (c ? c : L""));
+    list += (list.IsEmpty() ? L"" : L", ") + qztables::Quoted(c);
+  }
+  if (list.IsEmpty()) return Fail(CString(L"数据表 ") + table_.name + L": 没有要读的字段");
+  const CString sql = L"SELECT " + list + L" FROM " + qztables::Quoted(table_.name) + L" ORDER BY " + table_.orderBy;
+  return WithDb([&](CSqliteDataBase& db) {
+    CSqliteDBStmt st(db);
+    if (!st.Prepare(sql)) return Fail(CString(L"读取数据表 ") + table_.name + L" 失败: " + db.GetLastError());
+    for (;;) {
+      switch (st.Step()) {
+        case CSqliteDBStmt::eRow: row(st); continue;
+        case CSqliteDBStmt::eDone: return true;
+        case CSqliteDBStmt::eError: break;
+      }
+      return Fail(CString(L"读取数据表 ") + table_.name + L" 失败: " + st.GetLastError());
+    }
+  });
+}
+
 bool CAccessProject_TableBase::Execute(const CString& sql, const std::vector<SqlParam>& params) {
   return WithWritableDb([&](CSqliteDataBase& db) {
     CSqliteDBStmt st(db);

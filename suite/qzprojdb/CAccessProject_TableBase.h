@@ -3,12 +3,14 @@
 // save a data set back. A failure leaves its message in GetLastError.
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
 #include "platform/text/cstring.h"
 #include "platform/win/windef.h"
 #include "suite/qzprojdb/detail/project_schema.h"
+#include "suite/qztables/CSqliteDBStmt.h"
 #include "suite/qztables/CSqliteDataBase.h"
 #include "suite/qztables/NDataModelDataSet.h"
 #include "suite/qztables/SqliteTable.h"
@@ -33,6 +35,14 @@ class CAccessProject_TableBase {
   // Saves the set's changes by the table's key (see qztables::SaveRows):
   // one transaction, and nothing changes when it fails.
   BOOL SaveDataSet(NDataModelDataSet& set);
+  // A pass over a large table without a data set: the named columns (names
+  // from code, of this table) of every row in the table's order, one row at a
+  // time through one prepared statement. row reads the statement's columns in
+  // the order named, as a set of the table would (GetInt64 for an int field,
+  // GetText for a text field: a null reads 0 or ""); it must not write to the
+  // project. False when no project is open, a name is not the table's or the
+  // read fails (the message in GetLastError); rows already handed over stay.
+  bool ReadColumns(std::initializer_list<const wchar_t*> columns, const std::function<void(const CSqliteDBStmt&)>& row);
 
   const CString& GetLastError() const { return error_; }
 

@@ -7,9 +7,24 @@
 #include "suite/qzprojdb/CAccessProject_ComponentExtraTables.h"
 #include "suite/qzprojdb/CAccessProject_ComponentsTable.h"
 #include "suite/qzprojdb/CSLComponentManager.h"
+#include "suite/qzprojdb/detail/component_snapshot.h"
 
 BOOL CComponentsContainer::GetComAttribute(int comId, const wchar_t* name, CString& value) {
   if (comId <= 0 || name == nullptr) return FALSE;
+  // Under a read snapshot the component's rows are read where they stand,
+  // without a set of their own (a run asks for attributes per component).
+  if (const auto* snapshot = qzsuite::projdb::CurrentSnapshot(); snapshot && snapshot->parms) {
+    const auto it = snapshot->parmRows.find(comId);
+    if (it == snapshot->parmRows.end()) return FALSE;
+    const CSQLDataSet& parms = *snapshot->parms;
+    const CString wanted(name);
+    for (int r : it->second)
+      if (parms.GetAsString(L"parmname", r).CompareNoCase(wanted) == 0) {
+        value = parms.GetAsString(L"parmvalue", r);
+        return TRUE;
+      }
+    return FALSE;
+  }
   const auto set = CSLComponentManager::Instance()->GetComParmDataSet(comId);
   if (!set) return FALSE;
   const CString wanted(name);

@@ -1,7 +1,9 @@
 #include "suite/qzprojdb/CProjectComponentsOpr.h"
 
+#include "platform/text/crt.h"
 #include "suite/qzprojdb/CAccessProject_ComponentsTable.h"
 #include "suite/qzprojdb/CAccessProject_TableBase.h"
+#include "suite/qzprojdb/CComponentsContainer.h"
 #include "suite/qzprojdb/detail/component_snapshot.h"
 #include "suite/qzprojdb/detail/project_schema.h"
 
@@ -24,6 +26,17 @@ int CProjectComponentsOpr::GetVectorParmDataSet(int comId, NDataModelDataSet*& s
   }
   set = VectorParmsAccess().OfComponent(comId).release();
   return set ? 1 : 0;
+}
+
+int CProjectComponentsOpr::GetVectorID(int comId) {
+  CString text;
+  return CComponentsContainer::GetComAttribute(comId, L"VectorID", text) ? _wtoi(text) : 0;
+}
+
+int CProjectComponentsOpr::GetVectorID_Gj(int comId) {
+  CString text;
+  if (CComponentsContainer::GetComAttribute(comId, L"VectorID_Gj", text)) return _wtoi(text);
+  return GetVectorID(comId);
 }
 
 BOOL CProjectComponentsOpr::CheckDxsfwCom(int floorId, int& comId) {

@@ -17,6 +17,9 @@ class CProjectVar {
   // not name one (or names another number) is taken as 16G, the current one.
   int GetGangJinCalMode() const;
 
+  // The colour of the model check's title bars (a COLORREF, 0x00BBGGRR).
+  unsigned long GetCloudCheckBarColor() const { return 0x00D28A3Cul; }
+
   // The level the drawing editor works on; 0 is the base level.
   int GetCurLevel() const { return curLevel_.load(); }
   void SetCurLevel(int level) { curLevel_.store(level); }

@@ -44,4 +44,18 @@ class CProject_ManageVectorGraph {
   // The "name<TAB>value" lines of a parameter set, and back.
   static std::string ParmsToData(const NDataModelDataSet& set);
   static std::unique_ptr<CSQLDataSet> ParmsFromData(const std::string& data);
+
+  // The shapes of the graphs as the model check reads them, one file per
+  // graph and edition (CProject_ManageVectorGraph_Shapes.cpp; the format is
+  // in UIFunction_VectorParms.h): ids of 10000000 and above in
+  // "<project>\VectorGraph\<edition>\<id>.vg", smaller ids in
+  // "<system data>\sysdata\VectorGraph\<edition>\<id>.vg"; the edition
+  // folders are "SL" (quantity edition) and "GJ" (rebar edition).
+  // 1, the shape's bytes (held by value) and their number; 0, no bytes and
+  // size 0 for an id of no shape (0 and negative ids included).
+  static int GetSLVectorData(int vectorId, std::vector<BYTE>& data, int& size);
+  static int GetGJVectorData(int vectorId, std::vector<BYTE>& data, int& size);
+  // The file that holds the shape of an edition ("SL" or "GJ"); empty for
+  // an id of no graph or when no project is open for a project graph.
+  static CString GraphFilePath(int vectorId, const wchar_t* edition);
 };

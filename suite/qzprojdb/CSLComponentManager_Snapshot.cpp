@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "suite/qzprojdb/CAccessProject_ComParmsSet_ComIdTable.h"
 #include "suite/qzprojdb/CAccessProject_ComponentsTable.h"
 #include "suite/qzprojdb/CSLComponentManager.h"
@@ -12,6 +14,9 @@ class VectorParmsAccess : public CAccessProject_TableBase {
  public:
   VectorParmsAccess() : CAccessProject_TableBase(qzsuite::projdb::VectorParmsTableDef()) {}
 };
+
+// An int field as a data set reads it (GetAsInteger: saturated).
+int IntOf(long long v) { return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v)); }
 
 void IndexByComponent(const CSQLDataSet& set, std::unordered_map<int, std::vector<int>>& rows) {
   for (int r = 1; r <= set.GetRowCount(); ++r) rows[set.GetAsInteger(L"comid", r)].push_back(r);
@@ -39,18 +44,20 @@ std::unique_ptr<CSQLDataSet> SnapshotRows(const CSQLDataSet& table, const std::u
 }  // namespace qzsuite::projdb
 
 CSLComponentManager::CReadSnapshot::CReadSnapshot() : data_(std::make_unique<Data>()), previous_(t_snapshot) {
-  if (auto coms = CAccessProject_ComponentsTable().GetDataSet()) {
+  {
+    // One pass over the rows, no data set: the table is read only for this.
     using F = CProject_ComponentsTable::CFieldInfo;
-    for (int r = 1; r <= coms->GetRowCount(); ++r) {
-      CComponentRecord rec;
-      rec.id = coms->GetAsInteger(F::id, r);
-      rec.floorId = coms->GetAsInteger(F::floorid, r);
-      rec.comType = coms->GetAsInteger(F::comtype, r);
-      rec.comName = coms->GetAsString(F::comname, r);
-      rec.showId = coms->GetAsInteger(F::showid, r);
-      rec.bz = coms->GetAsString(F::bz, r);
-      data_->components.emplace(rec.id, rec);
-    }
+    CAccessProject_ComponentsTable().ReadColumns(
+        {F::id, F::floorid, F::comtype, F::comname, F::showid, F::bz}, [&](const CSqliteDBStmt& st) {
+          CComponentRecord rec;
+          rec.id = IntOf(st.GetInt64(0));
+          rec.floorId = IntOf(st.GetInt64(1));
+          rec.comType = IntOf(st.GetInt64(2));
+          rec.comName = st.GetText(3);
+          rec.showId = IntOf(st.GetInt64(4));
+          rec.bz = st.GetText(5);
+          data_->components.emplace(rec.id, std::move(rec));
+        });
   }
   data_->parms = CAccessProject_ComParmsSet_ComIdTable().GetDataSet();
   data_->vectors = VectorParmsAccess().GetDataSet();

@@ -4,6 +4,7 @@
 #include "suite/qzgrid/CVirtualGridCtrl.h"
 #include "suite/qzgrid/GridParentNotify.h"
 #include "suite/qzgrid/GridUiArgs.h"
+#include "suite/qztreegrid/TreeGridRowPath.h"
 
 namespace {
 
@@ -302,8 +303,9 @@ qzplat::UiActionError CTreeGridCtrl::PerformUiAction(const qzplat::UiAction& act
   if (!m_hWnd) return L"表格没有窗口";
   if (!IsWindowEnabled()) return L"表格已禁用";
   if (action.args.empty()) return verb + L" needs a row";
-  const auto row = qzgrid::ParseUiNumber(action.args[0]);
-  if (!row || *row >= GetRowCount() || !model_->IsRowShown(*row)) return L"没有显示的第 " + action.args[0] + L" 行";
+  const auto row = qztreegrid::FindTreeGridRow(*model_, action.args[0]);
+  if (!row || *row >= GetRowCount() || !model_->IsRowShown(*row))
+    return qzgrid::ParseUiNumber(action.args[0]) ? L"没有显示的第 " + action.args[0] + L" 行" : L"没有显示的行 " + action.args[0];
 
   if (rowVerb) {
     const BOOL done = verb == L"expand"     ? treeColumn_.TreeExpand(*row)

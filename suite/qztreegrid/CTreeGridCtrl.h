@@ -136,7 +136,8 @@ class CTreeGridCtrl : public CWnd, protected qztreegrid::ITreeGridSink {
   // "+" on a closed node and "-" on an open one, check boxes read [x] / [ ].
   void DescribeForUi(qzplat::UiDescription& out) const override;
   // click R C, dblclick R C, edit R C TEXT, expand R, collapse R, toggle R:
-  // rows from 1 (0 the header), columns from 1 or by caption or title.
+  // rows from 1 (0 the header) or by the path of their tree-column texts
+  // (TreeGridRowPath.h), columns from 1 or by caption or title.
   qzplat::UiActionError PerformUiAction(const qzplat::UiAction& action) override;
 
   qztreegrid::TreeGridModel& Model() { return *model_; }

@@ -15,6 +15,10 @@
 # it, e.g. sysdata/定额库/quota.qzdb) that the run must leave byte for byte
 # as they were.
 #
+# "sysfile=NAME:<file>" copies FIXTURES/NAME over <file> of the sample copy
+# (relative to it, e.g. sysdata/sysdata/CloudCheckConfig.ini) before the host
+# starts.
+#
 # Damaged projects (-DFIXTURE=qzproject_fixture -DFIXTURES=<folder of .sql>),
 # on the copy's project.qzdb:
 #   before=NAME        runs FIXTURES/NAME.sql on it before the host starts
@@ -49,6 +53,7 @@ set(excel_args)
 set(expected_exit 0)
 set(unchanged_files)
 unset(before)
+unset(sysfile_name)
 unset(damage_page)
 unset(after)
 set(db_unchanged FALSE)
@@ -80,6 +85,10 @@ if(first_line MATCHES "^#!")
   endif()
   if(first_line MATCHES "(^| )damage-page=([A-Za-z0-9_]+)")
     set(damage_page ${CMAKE_MATCH_2})
+  endif()
+  if(first_line MATCHES "(^| )sysfile=([A-Za-z0-9_.]+):([^ ]+)")
+    set(sysfile_name ${CMAKE_MATCH_2})
+    set(sysfile_target ${CMAKE_MATCH_3})
   endif()
   if(first_line MATCHES "(^| )after=([A-Za-z0-9_]+)")
     set(after ${CMAKE_MATCH_2})
@@ -116,6 +125,12 @@ function(fixture_step step arg out_var)
   endif()
   set(${out_var} "${out}" PARENT_SCOPE)
 endfunction()
+if(DEFINED sysfile_name)
+  if(NOT EXISTS "${WORK}/${sysfile_target}")
+    message(FATAL_ERROR "run_acceptance: the sample copy has no ${sysfile_target} to replace")
+  endif()
+  configure_file("${FIXTURES}/${sysfile_name}" "${WORK}/${sysfile_target}" COPYONLY)
+endif()
 if(DEFINED before)
   fixture_step(sql "${FIXTURES}/${before}.sql" ignored)
 endif()

@@ -27,6 +27,19 @@ const qztables::TableDef& CloudCheckModuleTableDef() {
   return def;
 }
 
+const qztables::TableDef& ComTypeListTableDef() {
+  static const qztables::TableDef def{L"ComTypeList",
+                                      L"code",
+                                      {{L"code", ftInteger},
+                                       {L"name", ftString},
+                                       {L"edition", ftInteger},
+                                       {L"members", ftString},
+                                       {L"sortid", ftInteger}},
+                                      {},
+                                      L"\"sortid\", \"code\""};
+  return def;
+}
+
 bool CreateSystemTablesFile(const CString& path, CString& error) {
   namespace fs = std::filesystem;
   const auto native = qzplat::NativePath(path.str());
@@ -47,6 +60,7 @@ bool CreateSystemTablesFile(const CString& path, CString& error) {
     if (db.Open(CString(qzplat::WideFromNative(file.string())), true)) {
       CSqliteTransaction tx(db);
       made = tx.IsActive() && qztables::CreateTable(db, CloudCheckModuleTableDef()) &&
+             qztables::CreateTable(db, ComTypeListTableDef()) &&
              qztables::SetPragma(db, L"application_id", kSystemTablesApplicationId) &&
              qztables::SetPragma(db, L"user_version", kSystemTablesVersion) && tx.Commit();
     }

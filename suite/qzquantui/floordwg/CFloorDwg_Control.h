@@ -26,6 +26,11 @@ class CFloorDwg_Control {
   // deletes it. Null (flag 0) when the file cannot be read.
   AcDbDatabase* GetDWGFileDataBase(const CString& path, int& readFlag);
   AcDbDatabase* GetDWGFileDataBase_FloorID(int floorId, int& readFlag);
+  // Saves the current document's drawing to its own file; FALSE when there
+  // is no current document, it is read-only or the save fails (the file is
+  // then left as it was).
+  BOOL SaveCurDocument();
+
   // The floor's drawing file in the project folder: TRUE when the floor exists.
   BOOL GetDWGFilePath_FloorID(int floorId, CString& path);
 

@@ -107,3 +107,9 @@ BOOL CFloorDwg_Control::CloseOtherFloor_DWG(int floorId, int save) {
   }
   return ok;
 }
+
+BOOL CFloorDwg_Control::SaveCurDocument() {
+  AcApDocument* doc = acDocManager ? acDocManager->curDocument() : nullptr;
+  if (!doc || !doc->database() || doc->isReadOnly()) return FALSE;
+  return doc->database()->saveAs(doc->fileName(), false) == Acad::eOk ? TRUE : FALSE;
+}

@@ -34,9 +34,12 @@ std::map<int, AcDbObjectId> Components(AcDbDatabase& db) {
 TEST(SampleDrawings, EachFloorHoldsItsRoster) {
   // Floor 3 also holds the legality check's components (and its slab rebar,
   // which has no component id: one entry -1), the model check's 14 (its
-  // coupling beam counts as a beam piece) and two beside the building
-  // (5000, 5001) for the copy to floors, and the component tools' ten (5501-5510).
-  const std::map<int, std::size_t> expected{{1, 14}, {2, 28}, {3, 53}};
+  // coupling beam counts as a beam piece), two beside the building (5000,
+  // 5001) for the copy to floors, the component tools' ten (5501-5510), the
+  // drawing rules' 57 on floor 3 (their 60 less two coupling beams and a
+  // lintel, which are beam pieces), and the detailing rules' footing and two
+  // walls on floor 1 and 39 components on floor 3 (docs/sample-faults.md).
+  const std::map<int, std::size_t> expected{{1, 17}, {2, 28}, {3, 149}};
   for (const auto& [floor, count] : expected) {
     AcDbDatabase db(false, true);
     ASSERT_EQ(db.readDwgFile(FloorFile(floor).c_str()), Acad::eOk) << db.lastFilerMessage();

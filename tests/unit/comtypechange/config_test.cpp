@@ -145,13 +145,31 @@ TEST(ChangeComTypeConfig, ComParmsFirstRuleOfFirstTargetAndLastSourceAnswering) 
   EXPECT_EQ(config.GetComParms(404, 201, maps), 0);
 }
 
+TEST(ChangeComTypeConfig, AFallbackGraphNumberOutOfRangeIsNoGraph) {
+  // Types too large for a graph number of theirs (the fuzzing input
+  // regression-type-overflow.xml): the fallback gives no graph, nothing overflows.
+  CChangeComTypeConfig config(
+      "<R><H Name=\"a\\1\"><S ComType=\"2147483647\" Name=\"x\"><T ComType=\"1\" Name=\"y\"/></S>"
+      "<S ComType=\"22000000\" Name=\"z\"><T ComType=\"22000001\" Name=\"w\"/></S></H></R>",
+      Basement(), 5);
+  struct Case {
+    int src, dst, vector, expected;
+  } cases[] = {{2147483647, 1, 0, 0}, {2147483647, 1, 20101, 0}, {22000000, 22000001, 5, 105}};
+  for (const Case& c : cases) {
+    int mapped = -1;
+    EXPECT_EQ(config.GetVectorMappingOfRunType(c.src, c.dst, c.vector, mapped, 5), 1) << c.src;
+    EXPECT_EQ(mapped, c.expected) << c.src << " -> " << c.dst;
+  }
+}
+
 TEST(ChangeComTypeConfig, BrokenFilesGiveAnEmptyConfigurationWithAMessage) {
   struct Case {
     const char* what;
     std::string bytes;
     bool message;
   } cases[] = {
-      {"empty", "", false},
+      {"empty", "", true},
+      {"zero byte first", std::string(1, '\0') + "<R><H Name=\"a\\100\"/></R>", true},
       {"not well-formed", Ansi(L"<Root><Header Name=\"a\\100\">"), true},
       {"no header", Ansi(L"<Root/>"), true},
       {"doctype", "<!DOCTYPE r [<!ENTITY e \"x\">]><Root><H Name=\"&e;\"/></Root>", true},
@@ -164,10 +182,13 @@ TEST(ChangeComTypeConfig, BrokenFilesGiveAnEmptyConfigurationWithAMessage) {
        true},
   };
   for (const Case& c : cases) {
-    CChangeComTypeConfig config(c.bytes, Basement(), 5);
+    CChangeComTypeConfig config(c.bytes, Basement(), 5, L"D:\\系统\\ChangeComType.xml");
     EXPECT_TRUE(config.GetSources().empty()) << c.what;
     EXPECT_TRUE(config.GetTabList().IsEmpty()) << c.what;
     EXPECT_EQ(!config.GetLoadMessage().IsEmpty(), c.message) << c.what;
+    // The user is told which file could not be read.
+    EXPECT_EQ(config.GetLoadMessage().Find(L"读取构件类型转换配置文件失败: D:\\系统\\ChangeComType.xml"), 0)
+        << c.what << ": " << config.GetLoadMessage().ToUtf8();
   }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/text/encoding.h"
 #include "suite/qzbeammodel/CLiangExport.h"
 #include "suite/qzdrawer/CDisableFloor_Ctrl.h"
+#include "suite/qzlogic/QzModelSnapshot.h"
 #include "suite/qzprojdata/progress/CProgressDlg_Control.h"
 #include "suite/qzprojdb/CAccessProject_ComParmsSet_ComIdTable.h"
 #include "suite/qzprojdb/CAccessProject_ComponentsTable.h"
@@ -550,6 +551,91 @@ TEST_F(ModelTest, APlainLineZoomsToItsMiddle) {
   ASSERT_TRUE(zoom);
   EXPECT_EQ(*zoom, CString(L"Zoom c 5.000000,10.000000,0.000000 1500"));
   view.Close();
+}
+
+// Three copies of one component at the same place and height; the one
+// whose elevation parameter does not read as a number lies first or between
+// the other two.
+TEST_F(ProjectTest, AnUnreadableElevationPairsWithNothingAndTheOthersAreStillCompared) {
+  struct Row {
+    const char* what;
+    int kind;  // 0 wall, 1 column, 2 footing
+    const wchar_t* parm;
+    bool unreadableFirst;
+  } rows[] = {
+      {"wall, bottom, first", 0, L"dbg", true},       {"wall, top, between", 0, L"ddbg", false},
+      {"column, top, first", 1, L"ddbg", true},       {"column, bottom, between", 1, L"dbg", false},
+      {"footing, bottom, first", 2, L"dbg", true},    {"footing, top, between", 2, L"ddbg", false},
+  };
+  int comId = 100;
+  for (const Row& r : rows) {
+    acDocManager->closeAll();
+    ASSERT_EQ(acDocManager->appContextNewDocument(), Acad::eOk);
+    db = acDocManager->curDocument()->database();
+    // Bottoms at 0: a value that was not read must not count as 0.
+    auto draw = [&]() {
+      if (r.kind == 0) return Wall(0, 0, 6000, 0);
+      if (r.kind == 1) return Column(0, 0);
+      auto* f = new CQzAcDuJi();
+      f->SetInsertPt(AcGePoint3d(0, 0, 0));
+      f->SetSize(2000, 2000);
+      f->SetComType(501);
+      return Add(f, 0, 600);
+    };
+    const int type = r.kind == 0 ? 302 : r.kind == 1 ? 201 : 501;
+    const int bad = ++comId;
+    File(bad, type, L"坏标高", {{r.parm, L"约3米", L"标高", L"1"}});
+    if (r.unreadableFirst) Drawn(draw(), bad);
+    const AcDbObjectId a = draw();
+    if (!r.unreadableFirst) Drawn(draw(), bad);
+    const AcDbObjectId b = draw();
+    ErrList found;
+    CCheck::Instance()->CheckRepeat(nullptr, found, 0);
+    ASSERT_EQ(found.size(), 1u) << r.what;
+    EXPECT_EQ(found[0].ErrInfo, CString(L"构件重复")) << r.what;
+    ASSERT_EQ(found[0].ObjIds.length(), 2) << r.what;
+    EXPECT_EQ(found[0].ObjIds[0], a) << r.what;
+    EXPECT_EQ(found[0].ObjIds[1], b) << r.what;
+  }
+}
+
+TEST_F(ProjectTest, ABeamThatDoesNotOpenLeavesTheOtherBeamsChecked) {
+  auto beam = [&](double y, const wchar_t* field, const wchar_t* bars) {
+    auto* zz = new CQzAcLiangZZ();
+    zz->SetComType(101);
+    AcDbPolyline centre;
+    centre.addVertexAt(0, AcGePoint2d(0, y));
+    centre.addVertexAt(1, AcGePoint2d(6000, y));
+    zz->SetCentPoly(centre);
+    zz->SetWidth(300);
+    CQzAcLiangKua span({AcGePoint2d(0, y), AcGePoint2d(6000, y), 0.0});
+    span.SetValue(field, bars);
+    zz->SetKuas({span});
+    return Add(zz, 2400, 3000);
+  };
+  // Each beam has one wrong diameter, in a field of its own.
+  const AcDbObjectId first = beam(0, L"kj", L"4C23");
+  beam(3000, L"kj", L"A8@100/200(2)");
+  const AcDbObjectId last = beam(6000, L"dj", L"2C23");
+  struct Row {
+    AcDbObjectId held;
+    const wchar_t* reported;
+  } rows[] = {{first, L"原位标注直径出错,第1跨吊筋"}, {last, L"原位标注直径出错,第1跨箍筋"}};
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.held == first ? "the first beam does not open" : "the last beam does not open");
+    // The beams are listed from the run's snapshot; one is then open
+    // elsewhere and cannot be read.
+    const QzModelSnapshotScope snapshot(nullptr, true);
+    CQzAcLiangZZ* open = nullptr;
+    ASSERT_EQ(acdbOpenObject(open, r.held, AcDb::kForWrite), Acad::eOk);
+    ErrList found;
+    CCheck::Instance()->CheckYwbzDiameter(found);
+    open->close();
+    ASSERT_EQ(found.size(), 1u) << "the other beams are checked, the one held gives nothing";
+    EXPECT_EQ(found[0].ErrInfo, CString(r.reported));
+    EXPECT_EQ(qzplat::HostConsole::Instance().Transcript().find(L"关联不到梁"), std::wstring::npos)
+        << "a beam that does not open is not one without annotations";
+  }
 }
 
 }  // namespace

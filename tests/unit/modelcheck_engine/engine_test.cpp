@@ -12,6 +12,7 @@
 #include "platform/thread/manual_clock.h"
 #include "modelcheck_fixture.h"
 #include "platform/acad/db/host_services.h"
+#include "suite/qzarxcore/CQzAcDbOpenAction.h"
 
 namespace mctest {
 namespace {
@@ -306,6 +307,69 @@ TEST_F(EngineTest, ADatabaseTheDrawingControlKeepsIsNeitherSavedNorDeleted) {
   SLPubFun::GetAllCustomEnt(documentDb, ids);
   EXPECT_EQ(ids.length(), 1);
   EXPECT_EQ(acDocManager->curDocument()->database(), documentDb);
+}
+
+// An opening drawn without its wall as host: the run refreshes the copy's
+// relations and writes the copy back, so that the floor rules, which read
+// the copy again (or get the database the refresh worked on), see the wall;
+// the floor's own drawing is not touched. A re-check refreshes nothing.
+TEST_F(EngineTest, RefreshedRelationsReachTheRulesThroughTheCopyAndTheDrawingKeepsItsOwn) {
+  Floors(2);
+  const auto hostedIn = [](AcDbDatabase* db) {
+    AcArray<AcDbObjectId> ids;
+    SLPubFun::GetAllCustomEnt(db, ids);
+    for (const AcDbObjectId& id : ids) {
+      TQzAcDbOpenAcTion<CQzAcEntity> e(id);
+      AcDbObjectId host;
+      if (e && CQzAcDwhEnt::cast(e.Get())) return e->GetHostObjId(host) != 0 && !host.isNull();
+    }
+    ADD_FAILURE() << "no opening";
+    return false;
+  };
+  const auto openingHosted = [&](const fs::path& file) {
+    AcDbDatabase db(false, true);
+    EXPECT_EQ(db.readDwgFile(Wide(file)), Acad::eOk);
+    return hostedIn(&db);
+  };
+  {
+    AcDbDatabase db(false, true);
+    const fs::path file = ProjectDir() / "floor_1.dwg";
+    ASSERT_EQ(db.readDwgFile(Wide(file)), Acad::eOk);
+    auto* wall = new CQzAcWall();
+    wall->SetCentLine(AcGePoint3d(0, 2000, 0), AcGePoint3d(6000, 2000, 0));
+    wall->SetQH(240);
+    wall->SetComType(304);
+    auto* door = new CQzAcDwhEnt();
+    door->SetCentLine(AcGePoint3d(1000, 2000, 0), AcGePoint3d(2000, 2000, 0));
+    door->SetComType(601);
+    AcDbObjectId id;
+    ASSERT_EQ(CGUtilDb::append(wall, id, &db), 1);
+    ASSERT_EQ(CGUtilDb::append(door, id, &db), 1);
+    ASSERT_EQ(db.saveAs(Wide(file), false), Acad::eOk);
+  }
+  ASSERT_FALSE(openingHosted(ProjectDir() / "floor_1.dwg"));
+  std::vector<bool> seen, seenInDatabase;
+  Rules([&](TestRule& r) {
+    r.onCall = [&] {
+      seen.push_back(openingHosted(CopyDir() / "floor_1.dwg"));
+      seenInDatabase.push_back(hostedIn(CCheckRegistry::Instance()->OpenFloorDatabase(1)));
+    };
+  });
+  Select({1}, {108});
+  CCheckRegistry::Instance()->Run(&progress_, results_);
+  EXPECT_EQ(seen, std::vector<bool>{true});
+  EXPECT_EQ(seenInDatabase, std::vector<bool>{true});
+  EXPECT_FALSE(openingHosted(ProjectDir() / "floor_1.dwg")) << "the drawing keeps its own relations";
+
+  CCheckResultMap previous;
+  previous.CopyFrom(results_);
+  CCheckRegistry::Instance()->SetRecheckResults(1, previous);
+  seen.clear();
+  seenInDatabase.clear();
+  CCheckResultMap again;
+  CCheckRegistry::Instance()->Run(&progress_, again);
+  EXPECT_EQ(seen, std::vector<bool>{false}) << "a re-check examines the copy as it is";
+  EXPECT_EQ(seenInDatabase, std::vector<bool>{false});
 }
 
 TEST_F(EngineTest, AFloorWhoseCopyFailsIsSkippedNotExaminedInAnOlderCopy) {

@@ -1,11 +1,13 @@
 // The model check on a fresh copy of the sample installation finds exactly
-// the findings docs/sample-faults.md lists for each edition, leaves the
-// floor drawings as they were and holds a copy of each in "cloudcheck".
+// the data checks' findings docs/sample-faults.md lists for each edition,
+// leaves the floor drawings as they were and holds a copy of each in
+// "cloudcheck".
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -35,6 +37,13 @@ std::string Bytes(const fs::path& p) {
 
 // (type, floor, component, handle, message) of a finding.
 using Row = std::tuple<int, int, int, std::string, std::string>;
+
+// The types the data rule runner checks.
+bool IsDataCheck(int type) {
+  for (int t : {1, 3, 100, 101, 102, 107, 127, 128, 129, 130, 131, 132, 136, 137})
+    if (t == type) return true;
+  return false;
+}
 
 class SampleFaultsTest : public ::testing::Test {
  protected:
@@ -67,10 +76,13 @@ class SampleFaultsTest : public ::testing::Test {
     RunCloudCheck(selection, nullptr, results);
     EXPECT_EQ(clock.Sleeps(), std::vector<DWORD>{1000}) << "the pause between the two runners";
     std::vector<Row> rows;
+    // The data checks' findings; the rules' are checked by their own tests.
     for (int i = 0; i < results.GetSize(); ++i)
       for (const ComIdErrorInfo& f : *results.GetValueAt(i))
-        rows.emplace_back(f.checkType, f.floorId, f.comId, qzplat::WideToUtf8(f.handle.isNull() ? L"" : f.handle.ascii()),
-                          f.message.ToUtf8());
+        // The drawing rules' findings are listed by their own areas' tests.
+        if (IsDataCheck(f.checkType))
+          rows.emplace_back(f.checkType, f.floorId, f.comId, qzplat::WideToUtf8(f.handle.isNull() ? L"" : f.handle.ascii()),
+                            f.message.ToUtf8());
     return rows;
   }
   fs::path root_;

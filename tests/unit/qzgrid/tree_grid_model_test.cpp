@@ -9,6 +9,8 @@
 #include "suite/qztables/NDataModelDataSet.h"
 #include "suite/qztreegrid/GridBtnCell.h"
 #include "suite/qztreegrid/TreeGridNotify.h"
+#include "suite/qztreegrid/TreeGridRowPath.h"
+#include "platform/text/encoding.h"
 #include "tests/unit/qzgrid/cstring_printer.h"
 
 namespace qztreegrid {
@@ -94,6 +96,24 @@ TEST_F(TreeGridTest, RowsAreDataSetRowsUnderATitleRow) {
   EXPECT_EQ(field, L"enable");
   EXPECT_FALSE(grid.ColumnName(3, field));
   EXPECT_EQ(grid.FindColumnByField(L"ENABLE"), kEnable);
+}
+
+TEST_F(TreeGridTest, ActionsNameRowsByNumberOrByTheirPathOfTreeTexts) {
+  // Rows: 1 A / 2 a1 / 3 a2 / 4 B / 5 b1; "a1" also under B would be found
+  // under its own parent only.
+  set.SetAsString(L"name", 5, L" a1 ");
+  grid.Bind(&set);
+  const struct {
+    const wchar_t* arg;
+    int row;  // -1: none
+  } cases[] = {
+      {L"3", 3},      {L"A", 1},       {L"A/a2", 3},  {L"B/a1", 5}, {L"B/#0", 5}, {L"#1", 4},
+      {L"a1", -1},    {L"A/b1", -1},   {L"C", -1},    {L"A/a2/x", -1}, {L"B/#1", -1},
+  };
+  for (const auto& c : cases) {
+    const auto row = FindTreeGridRow(grid, c.arg);
+    EXPECT_EQ(row ? *row : -1, c.row) << qzplat::WideToUtf8(c.arg);
+  }
 }
 
 TEST_F(TreeGridTest, CheckCellTogglesBeforeTheParentHearsOfTheClick) {
