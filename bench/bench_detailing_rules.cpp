@@ -13,7 +13,8 @@
 // snapshot the engine takes for a run. BM_ProjectRulesLinear/N: the same with
 // every look-up by component id and every selection test of the run context
 // and the component caches walking its list from the front, as a keyed array
-// of the suite does.
+// of the suite does, and the whole-table reads of the caches and rules going
+// to the project each time (SetSnapshotTableReads(false)).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -257,6 +258,7 @@ void RunProjectRules(benchmark::State& state, bool linear) {
   context.SetLinearLookups(linear);
   g_comTypeCache.SetLinear(linear);
   g_comFloorCache.SetLinear(linear);
+  SetSnapshotTableReads(!linear);
   std::size_t findings = 0;
   for (auto _ : state) {
     CSLComponentManager::CReadSnapshot snapshot;
@@ -277,6 +279,7 @@ void RunProjectRules(benchmark::State& state, bool linear) {
   }
   g_comTypeCache.SetLinear(false);
   g_comFloorCache.SetLinear(false);
+  SetSnapshotTableReads(true);
   state.counters["findings"] = static_cast<double>(findings);
 }
 

@@ -68,10 +68,23 @@ void CCheckGJNameANDType::LoadData() {
   LoadConfig();
   RefreshComponentCaches();
   using P = CProject_ComParmsSet_ComIdTable::CFieldInfo;
-  if (auto parms = CAccessProject_ComParmsSet_ComIdTable().GetDataSet())
+  std::unique_ptr<CSQLDataSet> ownParms;
+  const CSQLDataSet* parms = SnapshotComParmsTable();
+  if (!parms) {
+    ownParms = CAccessProject_ComParmsSet_ComIdTable().GetDataSet();
+    parms = ownParms.get();
+  }
+  if (parms) {
+    const int name = parms->FindField(P::parmname), comId = parms->FindField(P::comid);
+    const int value = parms->FindField(P::parmvalue);
     for (int r = 1; r <= parms->GetRowCount(); ++r)
-      if (parms->GetAsString(P::parmname, r) == L"componenttype")
-        componentTypes_.emplace(parms->GetAsInteger(P::comid, r), _wtoi(parms->GetAsString(P::parmvalue, r)));
+      if (parms->GetAsString(name, r) == L"componenttype")
+        componentTypes_.emplace(parms->GetAsInteger(comId, r), _wtoi(parms->GetAsString(value, r)));
+  }
+  if (const auto* rows = SnapshotComponentRows()) {
+    for (const CComponentRecord& rec : *rows) names_[rec.id] = rec.comName;
+    return;
+  }
   using C = CProject_ComponentsTable::CFieldInfo;
   if (auto coms = CAccessProject_ComponentsTable().GetDataSet())
     for (int r = 1; r <= coms->GetRowCount(); ++r)

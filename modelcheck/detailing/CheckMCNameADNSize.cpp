@@ -69,24 +69,32 @@ bool CCheckMCNameADNSize::Offends(int comType, const CString& name, const CStrin
 
 void CCheckMCNameADNSize::CheckProject(CheckFindingList& out) {
   RefreshComponentCaches();
-  auto coms = CAccessProject_ComponentsTable().GetDataSet();
-  if (!coms) return;
-  using C = CProject_ComponentsTable::CFieldInfo;
   std::vector<int> offenders;
   std::unordered_set<int> offending;
-  for (int r = 1; r <= coms->GetRowCount(); ++r) {
-    const int id = coms->GetAsInteger(C::id, r);
-    if (!context || !context->IsComInScope(id, 105)) continue;
-    if (!IsCheckedShape(CProjectComponentsOpr::GetVectorID(id))) continue;
+  // name and sizeText read only for a component that gets that far.
+  const auto judge = [&](int id, const auto& name, const auto& sizeText) {
+    if (!context || !context->IsComInScope(id, 105)) return;
+    if (!IsCheckedShape(CProjectComponentsOpr::GetVectorID(id))) return;
     const int type = g_comTypeCache.ValueOr(id, 0);
-    if (type != 601 && type != 602 && type != 604) continue;
+    if (type != 601 && type != 602 && type != 604) return;
     NDataModelDataSet* parms = nullptr;
     CProjectComponentsOpr::GetVectorParmDataSet(id, parms);
     const std::unique_ptr<NDataModelDataSet> owned(parms);
-    if (Offends(type, coms->GetAsString(C::comname, r), coms->GetAsString(C::bz, r), ParmOf(parms, L"B"),
-                ParmOf(parms, L"H"), ParmOf(parms, L"W"), ParmOf(parms, L"H1")) &&
+    if (Offends(type, name(), sizeText(), ParmOf(parms, L"B"), ParmOf(parms, L"H"), ParmOf(parms, L"W"),
+                ParmOf(parms, L"H1")) &&
         offending.insert(id).second)
       offenders.push_back(id);
+  };
+  if (const auto* rows = SnapshotComponentRows()) {
+    for (const CComponentRecord& rec : *rows)
+      judge(rec.id, [&] { return rec.comName; }, [&] { return rec.bz; });
+  } else {
+    auto coms = CAccessProject_ComponentsTable().GetDataSet();
+    if (!coms) return;
+    using C = CProject_ComponentsTable::CFieldInfo;
+    for (int r = 1; r <= coms->GetRowCount(); ++r)
+      judge(coms->GetAsInteger(C::id, r), [&] { return coms->GetAsString(C::comname, r); },
+            [&] { return coms->GetAsString(C::bz, r); });
   }
   CFloorShowIds floors;
   floors.LoadFromProject();

@@ -11,7 +11,38 @@ modelcheck::KeyedIntArray g_comFloorCache;
 using Com = CProject_ComponentsTable::CFieldInfo;
 using Floor = CProject_FloorTable::CFieldInfo;
 
+namespace {
+
+bool g_snapshotTableReads = true;
+// The snapshot the caches were last built from (0: built from the table).
+unsigned long long g_cachesSnapshot = 0;
+
+}  // namespace
+
+void SetSnapshotTableReads(bool on) { g_snapshotTableReads = on; }
+
+const std::vector<CComponentRecord>* SnapshotComponentRows() {
+  return g_snapshotTableReads ? CSLComponentManager::CReadSnapshot::Components() : nullptr;
+}
+
+const CSQLDataSet* SnapshotComParmsTable() {
+  return g_snapshotTableReads ? CSLComponentManager::CReadSnapshot::ComParmsTable() : nullptr;
+}
+
 void RefreshComponentCaches() {
+  if (const auto* rows = SnapshotComponentRows()) {
+    const unsigned long long snapshot = CSLComponentManager::CReadSnapshot::CurrentSerial();
+    if (snapshot == g_cachesSnapshot) return;
+    g_comTypeCache.RemoveAll();
+    g_comFloorCache.RemoveAll();
+    for (const CComponentRecord& rec : *rows) {
+      g_comTypeCache.Add(rec.id, rec.comType);
+      g_comFloorCache.Add(rec.id, rec.floorId);
+    }
+    g_cachesSnapshot = snapshot;
+    return;
+  }
+  g_cachesSnapshot = 0;
   auto set = CAccessProject_ComponentsTable().GetDataSet();
   g_comTypeCache.RemoveAll();
   g_comFloorCache.RemoveAll();

@@ -3,9 +3,11 @@
 // findings to the floors they belong to.
 #pragma once
 #include <unordered_map>
+#include <vector>
 
 #include "modelcheck/engine/ComIdErrorInfo.h"
 #include "modelcheck/engine/KeyedIntArray.h"
+#include "suite/qzprojdb/CAccessProject_ComponentsTable.h"
 #include "suite/qztables/NDataModelDataSet.h"
 
 // Built together and walked by index in step: entry i of both belongs to
@@ -15,8 +17,20 @@ extern modelcheck::KeyedIntArray g_comTypeCache;   // component id -> type code
 extern modelcheck::KeyedIntArray g_comFloorCache;  // component id -> floor id
 
 // Rebuilds both caches from the project's component table (emptied when
-// the table cannot be read).
+// the table cannot be read). Under a read snapshot of the component manager
+// they come from the snapshot's rows, once: while the same snapshot stands
+// the table they hold is the one it read, and a further call keeps them.
 void RefreshComponentCaches();
+
+// The component table's rows in its order as the read snapshot standing on
+// this thread read them; null when none stands (read the table then).
+const std::vector<CComponentRecord>* SnapshotComponentRows();
+// The same for the component parameter table.
+const CSQLDataSet* SnapshotComParmsTable();
+
+// Benchmarks: false makes the caches and the rules read whole tables from
+// the project at every call, snapshot or not, as the suite's own callers do.
+void SetSnapshotTableReads(bool on);
 
 // Foundations (500..599) and the foundation-beam kinds 104, 107 and 114:
 // the component types whose findings belong to the foundation floors only.

@@ -18,9 +18,10 @@ BOOL CComponentsContainer::GetComAttribute(int comId, const wchar_t* name, CStri
     if (it == snapshot->parmRows.end()) return FALSE;
     const CSQLDataSet& parms = *snapshot->parms;
     const CString wanted(name);
+    const int nameField = parms.FindField(L"parmname"), valueField = parms.FindField(L"parmvalue");
     for (int r : it->second)
-      if (parms.GetAsString(L"parmname", r).CompareNoCase(wanted) == 0) {
-        value = parms.GetAsString(L"parmvalue", r);
+      if (parms.GetAsString(nameField, r).CompareNoCase(wanted) == 0) {
+        value = parms.GetAsString(valueField, r);
         return TRUE;
       }
     return FALSE;

@@ -20,7 +20,7 @@ bool FromSnapshot(int comId, CComponentRecord& record, bool& found) {
   if (!snapshot) return false;
   const auto it = snapshot->components.find(comId);
   found = it != snapshot->components.end();
-  if (found) record = it->second;
+  if (found) record = snapshot->records[it->second];
   return true;
 }
 

@@ -3,10 +3,14 @@
 #pragma once
 #include <atomic>
 #include <memory>
+#include <vector>
 
 #include "platform/text/cstring.h"
 #include "platform/win/windef.h"
 #include "suite/qztables/NDataModelDataSet.h"
+
+struct CComponentRecord;
+class CSQLDataSet;
 
 class CSLComponentManager {
  public:
@@ -46,6 +50,14 @@ class CSLComponentManager {
     ~CReadSnapshot();
     CReadSnapshot(const CReadSnapshot&) = delete;
     CReadSnapshot& operator=(const CReadSnapshot&) = delete;
+    // What the snapshot standing on the calling thread read, for callers
+    // that walk whole tables: its serial (a new one for every snapshot
+    // taken; 0 when none stands), the component rows in the component
+    // table's order and the parameter table as read (null when none stands
+    // or the table could not be read).
+    static unsigned long long CurrentSerial();
+    static const std::vector<CComponentRecord>* Components();
+    static const CSQLDataSet* ComParmsTable();
     struct Data;
 
    private:

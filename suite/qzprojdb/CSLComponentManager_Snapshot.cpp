@@ -1,3 +1,4 @@
+#include <atomic>
 #include <climits>
 
 #include "suite/qzprojdb/CAccessProject_ComParmsSet_ComIdTable.h"
@@ -9,6 +10,7 @@
 namespace {
 
 thread_local const CSLComponentManager::CReadSnapshot::Data* t_snapshot = nullptr;
+std::atomic<unsigned long long> g_lastSerial{0};
 
 class VectorParmsAccess : public CAccessProject_TableBase {
  public:
@@ -19,7 +21,8 @@ class VectorParmsAccess : public CAccessProject_TableBase {
 int IntOf(long long v) { return v > INT_MAX ? INT_MAX : (v < INT_MIN ? INT_MIN : static_cast<int>(v)); }
 
 void IndexByComponent(const CSQLDataSet& set, std::unordered_map<int, std::vector<int>>& rows) {
-  for (int r = 1; r <= set.GetRowCount(); ++r) rows[set.GetAsInteger(L"comid", r)].push_back(r);
+  const int comId = set.FindField(L"comid");
+  for (int r = 1; r <= set.GetRowCount(); ++r) rows[set.GetAsInteger(comId, r)].push_back(r);
 }
 
 }  // namespace
@@ -56,14 +59,27 @@ CSLComponentManager::CReadSnapshot::CReadSnapshot() : data_(std::make_unique<Dat
           rec.comName = st.GetText(3);
           rec.showId = IntOf(st.GetInt64(4));
           rec.bz = st.GetText(5);
-          data_->components.emplace(rec.id, std::move(rec));
+          // The first row of an id answers, as a look-up by id does.
+          if (data_->components.emplace(rec.id, data_->records.size()).second)
+            data_->records.push_back(std::move(rec));
         });
   }
   data_->parms = CAccessProject_ComParmsSet_ComIdTable().GetDataSet();
   data_->vectors = VectorParmsAccess().GetDataSet();
   if (data_->parms) IndexByComponent(*data_->parms, data_->parmRows);
   if (data_->vectors) IndexByComponent(*data_->vectors, data_->vectorRows);
+  data_->serial = ++g_lastSerial;
   t_snapshot = data_.get();
+}
+
+unsigned long long CSLComponentManager::CReadSnapshot::CurrentSerial() { return t_snapshot ? t_snapshot->serial : 0; }
+
+const std::vector<CComponentRecord>* CSLComponentManager::CReadSnapshot::Components() {
+  return t_snapshot ? &t_snapshot->records : nullptr;
+}
+
+const CSQLDataSet* CSLComponentManager::CReadSnapshot::ComParmsTable() {
+  return t_snapshot ? t_snapshot->parms.get() : nullptr;
 }
 
 CSLComponentManager::CReadSnapshot::~CReadSnapshot() { t_snapshot = previous_; }

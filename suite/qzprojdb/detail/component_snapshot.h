@@ -8,7 +8,10 @@
 #include "suite/qzprojdb/CSLComponentManager.h"
 
 struct CSLComponentManager::CReadSnapshot::Data {
-  std::unordered_map<int, CComponentRecord> components;
+  unsigned long long serial = 0;
+  // The component rows in the table's order, and the index of each id.
+  std::vector<CComponentRecord> records;
+  std::unordered_map<int, std::size_t> components;
   // The whole tables, in their accessors' order, and the rows of each component.
   std::unique_ptr<CSQLDataSet> parms, vectors;
   std::unordered_map<int, std::vector<int>> parmRows, vectorRows;

@@ -7,6 +7,7 @@
 #include "modelcheck/engine/CheckResultMap.h"
 #include "modelcheck/engine/ComponentCaches.h"
 #include "modelcheck_fixture.h"
+#include "suite/qzprojdb/CSLComponentManager.h"
 
 namespace mctest {
 namespace {
@@ -94,6 +95,31 @@ TEST_F(CachesTest, CachesHoldEveryComponentInTableOrder) {
   EXPECT_EQ(g_comTypeCache.GetValueAt(3), 104);
   EXPECT_EQ(g_comFloorCache.GetKeyAt(3), 14);
   EXPECT_EQ(g_comFloorCache.GetValueAt(3), 3);
+}
+
+TEST_F(CachesTest, UnderASnapshotTheCachesHoldItsTableUntilTheNextSnapshot) {
+  std::vector<std::pair<int, int>> before;
+  for (int i = 0; i < g_comTypeCache.GetSize(); ++i)
+    before.emplace_back(g_comTypeCache.GetKeyAt(i), g_comFloorCache.GetValueAt(i));
+  const auto held = [] {
+    std::vector<std::pair<int, int>> now;
+    for (int i = 0; i < g_comTypeCache.GetSize(); ++i) now.emplace_back(g_comTypeCache.GetKeyAt(i), g_comFloorCache.GetValueAt(i));
+    return now;
+  };
+  {
+    CSLComponentManager::CReadSnapshot snapshot;
+    RefreshComponentCaches();
+    EXPECT_EQ(held(), before);
+    // Written after the snapshot was taken: neither it nor the caches see it.
+    AddComponent(16, 2, 101, L"KL1");
+    RefreshComponentCaches();
+    EXPECT_EQ(held(), before);
+  }
+  CSLComponentManager::CReadSnapshot next;
+  RefreshComponentCaches();
+  before.emplace_back(16, 2);
+  EXPECT_EQ(held(), before);
+  EXPECT_EQ(g_comTypeCache.ValueOr(16, 0), 101);
 }
 
 TEST_F(CachesTest, TheLowerReportFloorsAreThoseBelowGroundAndTheFirst) {
