@@ -263,15 +263,24 @@ CCloudResultTree::TypeList CCloudResultTree::MakeTypeList() const {
   return types;
 }
 
-std::vector<CCloudResultTree::NodePtr> CCloudResultTree::AddTypeNodes(Node& parent, const TypeList& types) const {
+std::vector<CCloudResultTree::NodePtr> CCloudResultTree::AddTypeNodes(Node& parent, const TypeList& types,
+                                                                      const Wanted& wanted) const {
   std::vector<NodePtr> added;
   // The current category, made when a node first goes under it.
   const std::pair<int, CString>* pending = nullptr;
   NodePtr category;
+  auto make = [&parent](int code, const CString& name, int kind) {
+    auto node = std::make_shared<Node>();
+    node->kind = kind;
+    node->name = name;
+    node->id = code;
+    node->level = parent.level;
+    return node;
+  };
   auto categoryNode = [&]() -> NodePtr {
     if (!category && pending) {
-      category = MakeTypeNode(parent, pending->first, pending->second,
-                              pending->first == kNoComponentType ? kSubType : kCategory);
+      category = make(pending->first, pending->second, pending->first == kNoComponentType ? kSubType : kCategory);
+      parent.children.Add(category);
       added.push_back(category);
     }
     return category;
@@ -282,12 +291,15 @@ std::vector<CCloudResultTree::NodePtr> CCloudResultTree::AddTypeNodes(Node& pare
       pending = &type;
       category = nullptr;
       // "不区分构件" holds findings itself.
-      if (code == kNoComponentType) categoryNode();
+      if (code == kNoComponentType && (!wanted || wanted(code))) categoryNode();
       continue;
     }
     if (!pending) continue;  // a sub-type before any family is never shown
+    if (wanted && !wanted(code)) continue;
     NodePtr under = categoryNode();
-    added.push_back(MakeTypeNode(*under, code, type.second, kSubType));
+    NodePtr node = make(code, type.second, kSubType);
+    under->children.Add(node);
+    added.push_back(node);
   }
   return added;
 }

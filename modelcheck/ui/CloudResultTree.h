@@ -164,7 +164,7 @@ class CCloudResultTree {
   std::vector<NodePtr> AddFloorNodes(Node& parent, const std::vector<int>& floors,
                                      const Wanted& wanted = nullptr) const;
   NodePtr MakeTypeNode(Node& parent, int code, const CString& name, int kind) const;
-  std::vector<NodePtr> AddTypeNodes(Node& parent, const TypeList& types) const;
+  std::vector<NodePtr> AddTypeNodes(Node& parent, const TypeList& types, const Wanted& wanted = nullptr) const;
   std::vector<NodePtr> AddTypeNodes(Node& parent) const { return AddTypeNodes(parent, MakeTypeList()); }
   // The type list with, for each place, the place of the family heading it
   // goes under (-1 before any), and its places by code.
