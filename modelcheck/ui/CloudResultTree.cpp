@@ -27,34 +27,68 @@ CCloudResultTree::RuleGroups::RuleGroups(const CCloudResultTree& tree, int check
     : checkType_(checkType), list_(list) {
   const int n = list.GetSize();
   showKeys_.resize(static_cast<std::size_t>(n), 0);
+  // A project has a few dozen floors: they are searched in the list until
+  // there are more, then in a hashed set.
+  constexpr std::size_t kFewFloors = 32;
   std::unordered_set<int> seenFloors;
+  auto noteFloor = [&](int floor) {
+    if (floors_.size() < kFewFloors) {
+      if (std::find(floors_.begin(), floors_.end(), floor) != floors_.end()) return;
+      floors_.push_back(floor);
+      if (floors_.size() == kFewFloors) seenFloors.insert(floors_.begin(), floors_.end());
+      return;
+    }
+    if (seenFloors.insert(floor).second) floors_.push_back(floor);
+  };
   std::vector<std::pair<long long, int>> entries;
   entries.reserve(static_cast<std::size_t>(n) * 2);
   for (int i = 0; i < n; ++i) {
     const ComIdErrorInfo& f = list[i];
-    if (seenFloors.insert(f.floorId).second) floors_.push_back(f.floorId);
-    showKeys_[static_cast<std::size_t>(i)] = tree.ShowIdOf(f.comId);
+    noteFloor(f.floorId);
     if (!PassesDisplay(tree.displayFilter, f.enable)) continue;
+    // Only the findings shown are sorted by their show id.
+    showKeys_[static_cast<std::size_t>(i)] = tree.ShowIdOf(f.comId);
     const int floorKey = byFloor ? f.floorId : kAnyFloor;
     entries.emplace_back(Key(floorKey, kAnyType), i);
-    types_.insert(kAnyType);
-    if (f.comType != 0) {
-      entries.emplace_back(Key(floorKey, f.comType), i);
-      types_.insert(f.comType);
-    }
-    if (f.comId == 0) {
-      entries.emplace_back(Key(floorKey, kNoComponentType), i);
-      types_.insert(kNoComponentType);
-    }
+    if (f.comType != 0) entries.emplace_back(Key(floorKey, f.comType), i);
+    if (f.comId == 0) entries.emplace_back(Key(floorKey, kNoComponentType), i);
   }
   // Entries are made in index order: a stable sort by key keeps it in each group.
   std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   keys_.reserve(entries.size());
   indexes_.reserve(entries.size());
   for (const auto& e : entries) {
+    if (keys_.empty() || keys_.back() != e.first) {
+      const int type = static_cast<int>(static_cast<unsigned int>(e.first));
+      types_.push_back(type);
+      typeFloors_.emplace_back(type, static_cast<int>(e.first >> 32));
+    }
     keys_.push_back(e.first);
     indexes_.push_back(e.second);
   }
+  std::sort(types_.begin(), types_.end());
+  types_.erase(std::unique(types_.begin(), types_.end()), types_.end());
+  std::sort(typeFloors_.begin(), typeFloors_.end());
+}
+
+std::vector<int> CCloudResultTree::RuleGroups::FloorsOf(int typeCode) const {
+  std::vector<int> floors;
+  auto it = std::lower_bound(typeFloors_.begin(), typeFloors_.end(), std::make_pair(typeCode, kAnyFloor));
+  for (; it != typeFloors_.end() && it->first == typeCode; ++it) floors.push_back(it->second);
+  return floors;
+}
+
+std::vector<int> CCloudResultTree::RuleGroups::TypesOn(int floorId) const {
+  // Types are the keys' unsigned low halves: a floor's keys run from type 0 to type -1.
+  const auto first = std::lower_bound(keys_.begin(), keys_.end(), Key(floorId, 0));
+  const auto last = std::upper_bound(first, keys_.end(), Key(floorId, -1));
+  std::vector<int> types;
+  for (auto k = first; k != last; ++k) {
+    const int code = static_cast<int>(static_cast<unsigned int>(*k));
+    if (types.empty() || types.back() != code) types.push_back(code);
+  }
+  std::sort(types.begin(), types.end());
+  return types;
 }
 
 long long CCloudResultTree::RuleGroups::Key(int floorId, int typeCode) {
@@ -100,6 +134,7 @@ void CCloudResultTree::LoadRuleTables(const NDataModelDataSet* modules) {
 void CCloudResultTree::ClearShowIds() {
   showPairs_.clear();
   showSorted_.clear();
+  showDense_.clear();
   showSortedValid_ = true;
 }
 
@@ -117,6 +152,20 @@ int CCloudResultTree::ShowIdOf(int comId) const {
                                   [](const auto& a, const auto& b) { return a.first == b.first; }),
                       showSorted_.end());
     showSortedValid_ = true;
+    // Component ids are mostly dense: a table then answers without a search.
+    showDense_.clear();
+    if (!showSorted_.empty()) {
+      showDenseBase_ = showSorted_.front().first;
+      const long long span = static_cast<long long>(showSorted_.back().first) - showDenseBase_ + 1;
+      if (span <= 4 * static_cast<long long>(showSorted_.size()) + 1024) {
+        showDense_.assign(static_cast<std::size_t>(span), 0);
+        for (const auto& pair : showSorted_) showDense_[static_cast<std::size_t>(pair.first - showDenseBase_)] = pair.second;
+      }
+    }
+  }
+  if (!showDense_.empty()) {
+    const long long at = static_cast<long long>(comId) - showDenseBase_;
+    return at >= 0 && at < static_cast<long long>(showDense_.size()) ? showDense_[static_cast<std::size_t>(at)] : 0;
   }
   const auto it = std::lower_bound(showSorted_.begin(), showSorted_.end(), comId,
                                    [](const auto& pair, int id) { return pair.first < id; });
@@ -255,6 +304,62 @@ std::vector<CCloudResultTree::NodePtr> CCloudResultTree::AddTypeNodes(Node& pare
   return added;
 }
 
+CCloudResultTree::TypeIndex::TypeIndex(TypeList list) : types(std::move(list)) {
+  family.reserve(types.size());
+  places.reserve(types.size());
+  int heading = -1;
+  for (std::size_t i = 0; i < types.size(); ++i) {
+    const int code = types[i].first;
+    if (code % 100 == 0) heading = static_cast<int>(i);
+    family.push_back(heading);
+    places.emplace_back(code, static_cast<int>(i));
+  }
+  std::sort(places.begin(), places.end());
+}
+
+std::vector<CCloudResultTree::NodePtr> CCloudResultTree::AddPresentTypeNodes(Node& parent, const TypeIndex& index,
+                                                                             const std::vector<int>& present) const {
+  // The places AddTypeNodes would make a node at: a present sub-type under
+  // a family, or a present "不区分构件"; other families never hold findings.
+  std::vector<int> at;
+  for (const int code : present) {
+    const auto range = std::equal_range(index.places.begin(), index.places.end(), std::make_pair(code, -1),
+                                        [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto it = range.first; it != range.second; ++it) {
+      const int place = it->second;
+      if (code == kNoComponentType || (code % 100 != 0 && index.family[static_cast<std::size_t>(place)] >= 0))
+        at.push_back(place);
+    }
+  }
+  std::sort(at.begin(), at.end());
+  std::vector<NodePtr> added;
+  int open = -1;  // the place of the category made last
+  NodePtr category;
+  for (const int place : at) {
+    const std::pair<int, CString>& type = index.types[static_cast<std::size_t>(place)];
+    const int heading = type.first % 100 == 0 ? place : index.family[static_cast<std::size_t>(place)];
+    if (heading != open) {
+      const std::pair<int, CString>& family = index.types[static_cast<std::size_t>(heading)];
+      category = MakeTypeNode(parent, family.first, family.second,
+                              family.first == kNoComponentType ? kSubType : kCategory);
+      added.push_back(category);
+      open = heading;
+    }
+    if (heading != place) added.push_back(MakeTypeNode(*category, type.first, type.second, kSubType));
+  }
+  return added;
+}
+
+CCloudResultTree::NodePtr CCloudResultTree::MakeTypeNode(Node& parent, int code, const CString& name, int kind) const {
+  auto node = std::make_shared<Node>();
+  node->kind = kind;
+  node->name = name;
+  node->id = code;
+  node->level = parent.level;
+  parent.children.Add(node);
+  return node;
+}
+
 void CCloudResultTree::AddFindingNodes(Node& parent, const RuleGroups& rule, int floorId, int typeCode) const {
   const RuleGroups::Range group = rule.Group(floorId, typeCode);
   if (group.empty()) return;
@@ -279,7 +384,7 @@ CCloudResultTree::NodePtr CCloudResultTree::BuildTreeByRule() const {
   auto root = std::make_shared<Node>();
   root->kind = kRoot;
   static const CheckFindingList kEmpty;
-  const TypeList types = MakeTypeList();
+  const TypeIndex types(MakeTypeList());
   for (int i = 0; i < results.GetSize(); ++i) {
     const int type = results.GetKeyAt(i);
     NodePtr rule = AddRuleNode(*root, type);
@@ -293,8 +398,7 @@ CCloudResultTree::NodePtr CCloudResultTree::BuildTreeByRule() const {
       for (const NodePtr& floor : AddFloorNodes(*rule, SortedFloors(groups), floorWanted)) {
         if (style & kStyleTypes) {
           const int floorId = floor->id;
-          const Wanted typeWanted = [&groups, floorId](int code) { return !groups.Group(floorId, code).empty(); };
-          for (const NodePtr& t : AddTypeNodes(*floor, types, typeWanted))
+          for (const NodePtr& t : AddPresentTypeNodes(*floor, types, groups.TypesOn(floorId)))
             if (t->kind != kCategory) AddFindingNodes(*t, groups, floorId, t->id);
         } else {
           // Grouped by floor alone: the floor's findings without a component.
@@ -302,8 +406,7 @@ CCloudResultTree::NodePtr CCloudResultTree::BuildTreeByRule() const {
         }
       }
     } else if (style & kStyleTypes) {
-      const Wanted typeWanted = [&groups](int code) { return groups.HasType(code); };
-      for (const NodePtr& t : AddTypeNodes(*rule, types, typeWanted))
+      for (const NodePtr& t : AddPresentTypeNodes(*rule, types, groups.Types()))
         if (t->kind != kCategory) AddFindingNodes(*t, groups, kAnyFloor, t->id);
     } else {
       AddFindingNodes(*rule, groups, kAnyFloor, kAnyType);
@@ -335,12 +438,12 @@ CCloudResultTree::NodePtr CCloudResultTree::BuildTreeByComponent() const {
     if (style & kStyleFloors) rule.floors = SortedFloors(*rule.groups);
     rules.push_back(std::move(rule));
   }
-  const Wanted typeWanted = [&rules](int code) {
-    for (const Rule& r : rules)
-      if (r.groups->HasType(code)) return true;
-    return false;
-  };
-  for (const NodePtr& t : AddTypeNodes(*root, MakeTypeList(), typeWanted)) {
+  // The types some rule has findings of.
+  std::vector<int> present;
+  for (const Rule& r : rules) present.insert(present.end(), r.groups->Types().begin(), r.groups->Types().end());
+  std::sort(present.begin(), present.end());
+  present.erase(std::unique(present.begin(), present.end()), present.end());
+  for (const NodePtr& t : AddPresentTypeNodes(*root, TypeIndex(MakeTypeList()), present)) {
     if (t->kind == kCategory) continue;
     const int code = t->id;
     for (const Rule& r : rules) {
@@ -349,7 +452,10 @@ CCloudResultTree::NodePtr CCloudResultTree::BuildTreeByComponent() const {
       if (!ruleNode) continue;
       if (r.style & kStyleFloors) {
         const RuleGroups& groups = *r.groups;
-        const Wanted floorWanted = [&groups, code](int floor) { return !groups.Group(floor, code).empty(); };
+        const std::vector<int> withCode = groups.FloorsOf(code);
+        const Wanted floorWanted = [&withCode](int floor) {
+          return std::binary_search(withCode.begin(), withCode.end(), floor);
+        };
         for (const NodePtr& floor : AddFloorNodes(*ruleNode, r.floors, floorWanted))
           AddFindingNodes(*floor, groups, floor->id, code);
       } else {

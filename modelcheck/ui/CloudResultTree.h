@@ -14,6 +14,7 @@
 // and "id" its index in that type's list of results; inner rows have
 // "catagory" 0, which names no list.
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <functional>
 #include <unordered_map>
@@ -162,13 +163,30 @@ class CCloudResultTree {
   // tree is the same once pruned, without the empty nodes made and freed.
   std::vector<NodePtr> AddFloorNodes(Node& parent, const std::vector<int>& floors,
                                      const Wanted& wanted = nullptr) const;
+  NodePtr MakeTypeNode(Node& parent, int code, const CString& name, int kind) const;
   std::vector<NodePtr> AddTypeNodes(Node& parent, const TypeList& types, const Wanted& wanted = nullptr) const;
   std::vector<NodePtr> AddTypeNodes(Node& parent) const { return AddTypeNodes(parent, MakeTypeList()); }
+  // The type list with, for each place, the place of the family heading it
+  // goes under (-1 before any), and its places by code.
+  struct TypeIndex {
+    explicit TypeIndex(TypeList list);
+    TypeList types;
+    std::vector<int> family;
+    std::vector<std::pair<int, int>> places;  // (code, place), sorted
+  };
+  // The nodes AddTypeNodes makes when only the codes present (sorted,
+  // distinct) hold findings, made from those codes' places alone instead
+  // of walking the whole list.
+  std::vector<NodePtr> AddPresentTypeNodes(Node& parent, const TypeIndex& index, const std::vector<int>& present) const;
   ComIdErrorInfo* MutableFinding(int checkType, int index);
 
   std::vector<std::pair<int, int>> showPairs_;
   mutable std::vector<std::pair<int, int>> showSorted_;
   mutable bool showSortedValid_ = true;
+  // The sorted pairs as a table indexed by comId - showDenseBase_, when
+  // their ids are close enough together; empty otherwise.
+  mutable std::vector<int> showDense_;
+  mutable long long showDenseBase_ = 0;
   int fId_, fCatagory_, fName_, fErrorinfo_, fLevel_, fMethod_, fEnable_, fProgress_;
 };
 
@@ -195,7 +213,13 @@ class CCloudResultTree::RuleGroups {
   Range Group(int floorId, int typeCode) const;
   int ShowKey(int index) const { return showKeys_[static_cast<std::size_t>(index)]; }
   // A group of typeCode on some floor (any floor when not byFloor) holds a finding.
-  bool HasType(int typeCode) const { return types_.count(typeCode) != 0; }
+  bool HasType(int typeCode) const { return std::binary_search(types_.begin(), types_.end(), typeCode); }
+  // The distinct type codes of the groups, sorted.
+  const std::vector<int>& Types() const { return types_; }
+  // The distinct type codes of the floor's groups, sorted.
+  std::vector<int> TypesOn(int floorId) const;
+  // The floors with a group of typeCode, sorted by id.
+  std::vector<int> FloorsOf(int typeCode) const;
 
  private:
   static long long Key(int floorId, int typeCode);
@@ -206,7 +230,8 @@ class CCloudResultTree::RuleGroups {
   // (group key, index) sorted by key, then by index.
   std::vector<long long> keys_;
   std::vector<int> indexes_;
-  std::unordered_set<int> types_;
+  std::vector<int> types_;  // the distinct type codes of the groups, sorted
+  std::vector<std::pair<int, int>> typeFloors_;  // the groups as (type, floor), sorted
 };
 
 // The rows' "method" texts.

@@ -78,6 +78,19 @@ class TreeTest : public ::testing::Test {
     }
     return out;
   }
+  // Every field of every row, a null cell as "<null>".
+  static std::vector<std::string> AllFields(const Tree& t) {
+    std::vector<std::string> out;
+    for (int r = 1; r <= t.RowCount(); ++r) {
+      CString line;
+      for (int f = 0; f < t.rows.GetFieldCount(); ++f) {
+        line += t.rows.IsNull(f, r) ? CString(L"<null>") : t.rows.GetAsString(f, r);
+        line += L"|";
+      }
+      out.push_back(line.ToUtf8());
+    }
+    return out;
+  }
   int RowOf(const wchar_t* name) const {
     for (int r = 1; r <= tree.RowCount(); ++r)
       if (tree.rows.GetAsString(L"name", r) == name) return r;
@@ -399,8 +412,8 @@ TEST(LoadRuleTablesTest, FromTheModuleTable) {
   EXPECT_EQ(tree.ruleNames.GetSize(), 0);
 }
 
-// Random findings over the tables: both orders and every kind of filter give
-// the rows of the step-by-step tree.
+// Random findings over the tables: both orders, every kind of filter and odd
+// type tables give the rows of the step-by-step tree, field by field.
 TEST_F(TreeTest, TheSameRowsAsTheStepByStepTree) {
   Rule(110, L"梁跨脱离", 2, 3);
   std::mt19937 random(7);
@@ -421,25 +434,35 @@ TEST_F(TreeTest, TheSameRowsAsTheStepByStepTree) {
   }
   for (int id = 100; id < 130; ++id) tree.AddShowId(id, static_cast<int>(random() % 8));
   tree.SetResults(results);
-  for (int order : {Tree::kByRule, Tree::kByComponent})
-    for (int display : {0, 1, 2})
-      for (int level : {-1, 2})
-        for (int floor : {-1, 3})
-          for (int type : {-1, 100, 300}) {
-            tree.displayFilter = display;
-            tree.levelFilter = level;
-            tree.floorFilter = floor;
-            tree.typeFilter = type;
-            tree.Rebuild(order);
-            const std::vector<std::string> fast = Describe(tree);
-            std::vector<int> ids;
-            for (int r = 1; r <= tree.RowCount(); ++r) ids.push_back(tree.rows.GetAsInteger(L"id", r));
-            RebuildCloudResultTreeLiteral(tree, order);
-            std::vector<int> literalIds;
-            for (int r = 1; r <= tree.RowCount(); ++r) literalIds.push_back(tree.rows.GetAsInteger(L"id", r));
-            EXPECT_EQ(fast, Describe(tree)) << order << display << level << floor << type;
-            EXPECT_EQ(ids, literalIds);
-          }
+  // The type table as given, then with the no-component heading, a
+  // sub-type and a repeated code after the families, then in an odd order:
+  // a sub-type first, the heading 0 with sub-types under it, a family code
+  // the findings carry (200) and the code of every type (99999).
+  const std::vector<std::vector<std::pair<int, const wchar_t*>>> tables = {
+      {},
+      {{0, L"x"}, {7, L"seven"}, {313, L"t313"}, {101, L"again"}},
+      {{313, L"early"}, {0, L"z"}, {101, L"a"}, {200, L"f"}, {99999, L"any"}, {304, L"b"}},
+  };
+  for (std::size_t variant = 0; variant < tables.size(); ++variant) {
+    if (variant == 2) tree.typeNames.RemoveAll();
+    for (const auto& [code, name] : tables[variant]) tree.typeNames.Add(code, name);
+    for (int order : {Tree::kByRule, Tree::kByComponent})
+      for (int display : {0, 1, 2})
+        for (int level : {-1, 2})
+          for (int floor : {-1, 3})
+            for (int type : {-1, 100, 300}) {
+              tree.displayFilter = display;
+              tree.levelFilter = level;
+              tree.floorFilter = floor;
+              tree.typeFilter = type;
+              tree.Rebuild(order);
+              const std::vector<std::string> fast = Describe(tree);
+              const std::vector<std::string> fields = AllFields(tree);
+              RebuildCloudResultTreeLiteral(tree, order);
+              EXPECT_EQ(fast, Describe(tree)) << variant << order << display << level << floor << type;
+              EXPECT_EQ(fields, AllFields(tree));
+            }
+  }
 }
 
 }  // namespace
