@@ -44,16 +44,15 @@
 #include "suite/qzprojdb/ProjectSession.h"
 #include "suite/qzprojdb/detail/project_schema.h"
 
+#include "bench_project_rows.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-CString Wide(const fs::path& p) { return CString(qzplat::Utf8ToWide(p.string())); }
-CString N(long long v) {
-  CString t;
-  t.Format(L"%lld", v);
-  return t;
-}
+using qzbench::N;
+using qzbench::Rows;
+using qzbench::Wide;
 
 // ---- the masonry floor ----
 
@@ -163,26 +162,6 @@ BENCHMARK(BM_RingBeamsAllPairs)->Arg(500)->Arg(1000)->Arg(2000)->Arg(5000)->Unit
 // ---- the generated project ----
 
 constexpr int kFloors = 30;
-
-class Access : public CAccessProject_TableBase {
- public:
-  explicit Access(const qzsuite::projdb::TableDef& def) : CAccessProject_TableBase(def) {}
-};
-
-class Rows {
- public:
-  explicit Rows(const qzsuite::projdb::TableDef& def) : access_(def), set_(access_.GetEmptyDataSet()) {}
-  Rows& Add(std::initializer_list<std::pair<const wchar_t*, CString>> cells) {
-    const int r = set_->InsertRow(0);
-    for (const auto& [f, v] : cells) set_->SetAsString(f, r, v);
-    return *this;
-  }
-  void Save() { access_.SaveDataSet(*set_); }
-
- private:
-  Access access_;
-  std::unique_ptr<CSQLDataSet> set_;
-};
 
 struct RuleProject {
   fs::path root;

@@ -35,6 +35,8 @@
 #include "suite/qzprojdb/CSLComponentManager.h"
 #include "suite/qzprojdb/ProjectSession.h"
 #include "suite/qzprojdb/detail/project_schema.h"
+
+#include "bench_project_rows.h"
 #include "suite/qzshared/paths/qzmfc_files.h"
 
 namespace {
@@ -45,33 +47,9 @@ constexpr int kFloors = 30;
 // stirrups ... per span).
 constexpr int kBarsPerComponent = 12;
 
-CString Wide(const fs::path& p) { return CString(qzplat::Utf8ToWide(p.string())); }
-CString N(long long v) {
-  CString t;
-  t.Format(L"%lld", v);
-  return t;
-}
-
-class Access : public CAccessProject_TableBase {
- public:
-  explicit Access(const qzsuite::projdb::TableDef& def) : CAccessProject_TableBase(def) {}
-};
-
-// Rows of one table, saved in one transaction.
-class Rows {
- public:
-  explicit Rows(const qzsuite::projdb::TableDef& def) : access_(def), set_(access_.GetEmptyDataSet()) {}
-  Rows& Add(std::initializer_list<std::pair<const wchar_t*, CString>> cells) {
-    const int r = set_->InsertRow(0);
-    for (const auto& [f, v] : cells) set_->SetAsString(f, r, v);
-    return *this;
-  }
-  void Save() { access_.SaveDataSet(*set_); }
-
- private:
-  Access access_;
-  std::unique_ptr<CSQLDataSet> set_;
-};
+using qzbench::N;
+using qzbench::Rows;
+using qzbench::Wide;
 
 // The generated projects are removed when the program ends (each is tens of
 // megabytes, named after the process).

@@ -2,7 +2,9 @@
 
 #include <map>
 #include <unordered_set>
+#include <vector>
 
+#include "modelcheck/detailing/EntityFindings.h"
 #include "suite/qzarxcore/CQzAcDbOpenAction.h"
 #include "suite/qzarxcore/QzFunCad.h"
 #include "suite/qzcadcore/QzPoly.h"
@@ -144,14 +146,10 @@ void CCheckGZZ::CheckFloor(int floorId, AcDbDatabase* floorDb, CheckFindingList&
   for (const AcDbObjectId& id : inScope) reported.insert(id.handle());
   CString message;
   message.Format(L"净长超过%sm未布置构造柱", qzcommon::CStr(qzcommon::GetNear(threshold / 1000.0)));
-  for (const AcDbObjectId& id : offenders) {
-    if (!reported.count(id.handle())) continue;
-    ComIdErrorInfo info;
-    info.SetFromEntity(floorId, id);
-    info.checkType = 118;
-    info.message = message;
-    out.Add(info);
-  }
+  std::vector<AcDbObjectId> inScopeOffenders;
+  for (const AcDbObjectId& id : offenders)
+    if (reported.count(id.handle())) inScopeOffenders.push_back(id);
+  AddEntityFindings(floorId, inScopeOffenders, 118, message, out);
 }
 
 CCheckAttr* MakeCCheckGZZ() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "modelcheck/detailing/EntityFindings.h"
 #include "suite/qzentities/CQzAcLiang.h"
 #include "suite/qzlogic/AreaOpr.h"
 #include "suite/qzlogic/CFastBG.h"
@@ -99,13 +100,7 @@ void CCheckQL::CheckFloor(int floorId, AcDbDatabase* floorDb, CheckFindingList& 
   }
   CString message;
   message.Format(L"墙高超过%sm未设置圈梁", qzcommon::CStr(qzcommon::GetNear(threshold / 1000.0)));
-  for (const AcDbObjectId& id : offenders) {
-    ComIdErrorInfo info;
-    info.SetFromEntity(floorId, id);
-    info.checkType = 119;
-    info.message = message;
-    out.Add(info);
-  }
+  AddEntityFindings(floorId, offenders, 119, message, out);
 }
 
 CCheckAttr* MakeCCheckQL() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "modelcheck/detailing/EntityFindings.h"
 #include "suite/qzarxcore/CQzAcDbOpenAction.h"
 #include "suite/qzentities/CQzAcAreaEnt.h"
 #include "suite/qzlogic/SLPubFun.h"
@@ -60,13 +61,7 @@ void CLDMNoQJ::CheckFloor(int floorId, AcDbDatabase* floorDb, CheckFindingList& 
     }
     if (items && !HasUpturn(id)) offenders.push_back(id);
   }
-  for (const AcDbObjectId& id : offenders) {
-    ComIdErrorInfo info;
-    info.SetFromEntity(floorId, id);
-    info.checkType = 135;
-    info.message = L"未设置起卷";
-    out.Add(info);
-  }
+  AddEntityFindings(floorId, offenders, 135, L"未设置起卷", out);
 }
 
 CCheckAttr* MakeCLDMNoQJ() { return new CLDMNoQJ; }

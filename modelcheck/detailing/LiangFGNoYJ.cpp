@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "modelcheck/detailing/EntityFindings.h"
 #include "suite/qzarxcore/CQzAcDbOpenAction.h"
 #include "suite/qzbargraphics/CGraphGJOpExport.h"
 #include "suite/qzbeammodel/CLiangExport.h"
@@ -58,13 +59,7 @@ void CLiangFGNoYJ::CheckFloor(int floorId, AcDbDatabase* floorDb, CheckFindingLi
       if (SpanOffends(CGraphGJOpExport::GetHW(slabs, rafts, borders[i], piece), texts[i])) offenders.push_back(beam);
     }
   }
-  for (const AcDbObjectId& beam : offenders) {
-    ComIdErrorInfo info;
-    info.SetFromEntity(floorId, beam);
-    info.checkType = 117;
-    info.message = L"没有设置腰筋";
-    out.Add(info);
-  }
+  AddEntityFindings(floorId, offenders, 117, L"没有设置腰筋", out);
 }
 
 CCheckAttr* MakeCLiangFGNoYJ() {

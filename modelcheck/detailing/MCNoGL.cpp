@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "modelcheck/detailing/EntityFindings.h"
 #include "suite/qzarxcore/CQzAcDbOpenAction.h"
 #include "suite/qzarxcore/geo/QzFunGeo.h"
 #include "suite/qzentities/Qzentities.h"
@@ -52,13 +53,7 @@ void CMCNoGL::CheckFloor(int floorId, AcDbDatabase* floorDb, CheckFindingList& o
     }
     if (!covered) offenders.push_back(opening);
   }
-  for (const AcDbObjectId& id : offenders) {
-    ComIdErrorInfo info;
-    info.SetFromEntity(floorId, id);
-    info.checkType = 120;
-    info.message = L"所在处没布置过梁";
-    out.Add(info);
-  }
+  AddEntityFindings(floorId, offenders, 120, L"所在处没布置过梁", out);
 }
 
 CCheckAttr* MakeCMCNoGL() {

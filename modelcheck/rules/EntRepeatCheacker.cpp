@@ -164,36 +164,23 @@ void CEntRepeatCheacker::CheckUpperFloor(int floorId, AcDbDatabase* db, int uppe
 }
 
 void CEntRepeatCheacker::CompareWithinGroup(int floorId, const AcArray<AcDbObjectId>& ids, CheckFindingList& out) {
-  AcArray<AcDbObjectId> keys(ids);
-  FilterIds(kType, keys);
-  if (keys.length() == 0) return;
-  CIdMap map;
-  SLPubFun::GetObjIn(keys, ids, map, 0.0);
-  ReportedPairs reported;
-  for (int i = 0; i < map.GetSize(); ++i) {
-    const AcDbObjectId a = map.GetKeyAt(i);
-    std::unordered_set<AcDbObjectId>& mine = reported[a];
-    if (!map.GetValueAt(i)) continue;
-    for (const AcDbObjectId& b : *map.GetValueAt(i)) {
-      const auto theirs = reported.find(b);
-      if (theirs != reported.end() && theirs->second.count(a)) continue;
-      if (!IsRepeat(a, b, 0.0)) continue;
-      mine.insert(b);
-      ComIdErrorInfo f = EntityFinding(floorId, a, kType, L"与本层构件 " + FormatEntName(b) + L"重复");
-      f.relHandles.append(QzFun::cad::Id2Handle(b));
-      out.Add(f);
-    }
-  }
+  ReportRepeats(floorId, ids, ids, 0.0, L"与本层构件 ", out);
 }
 
 void CEntRepeatCheacker::CompareWithUpperGroup(int floorId, const AcArray<AcDbObjectId>& ids, int,
                                                const AcArray<AcDbObjectId>& upperIds, double offset,
                                                CheckFindingList& out) {
+  ReportRepeats(floorId, ids, upperIds, offset, L"与上层构件 ", out);
+}
+
+void CEntRepeatCheacker::ReportRepeats(int floorId, const AcArray<AcDbObjectId>& ids,
+                                       const AcArray<AcDbObjectId>& candidates, double offset, const wchar_t* prefix,
+                                       CheckFindingList& out) {
   AcArray<AcDbObjectId> keys(ids);
   FilterIds(kType, keys);
-  if (keys.length() == 0 || upperIds.length() == 0) return;
+  if (keys.length() == 0 || candidates.length() == 0) return;
   CIdMap map;
-  SLPubFun::GetObjIn(keys, upperIds, map, 0.0);
+  SLPubFun::GetObjIn(keys, candidates, map, 0.0);
   ReportedPairs reported;
   for (int i = 0; i < map.GetSize(); ++i) {
     const AcDbObjectId a = map.GetKeyAt(i);
@@ -204,7 +191,7 @@ void CEntRepeatCheacker::CompareWithUpperGroup(int floorId, const AcArray<AcDbOb
       if (theirs != reported.end() && theirs->second.count(a)) continue;
       if (!IsRepeat(a, b, offset)) continue;
       mine.insert(b);
-      ComIdErrorInfo f = EntityFinding(floorId, a, kType, L"与上层构件 " + FormatEntName(b) + L"重复");
+      ComIdErrorInfo f = EntityFinding(floorId, a, kType, CString(prefix) + FormatEntName(b) + L"重复");
       f.relHandles.append(QzFun::cad::Id2Handle(b));
       out.Add(f);
     }

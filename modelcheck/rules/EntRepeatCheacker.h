@@ -32,6 +32,11 @@ class CEntRepeatCheacker : public CCheckAttr {
   void CompareWithinGroup(int floorId, const AcArray<AcDbObjectId>& ids, CheckFindingList& out);
   void CompareWithUpperGroup(int floorId, const AcArray<AcDbObjectId>& ids, int upperFloorId,
                              const AcArray<AcDbObjectId>& upperIds, double offset, CheckFindingList& out);
+  // A finding on each entity of ids (of this rule's types) that another of
+  // candidates repeats (moved by offset), once for each pair; its message is
+  // prefix, the other's name and "重复".
+  void ReportRepeats(int floorId, const AcArray<AcDbObjectId>& ids, const AcArray<AcDbObjectId>& candidates,
+                     double offset, const wchar_t* prefix, CheckFindingList& out);
   // Nonzero when otherId duplicates id (the suite's test chosen by id's
   // class; plan only for the types measured in plan).
   static int IsRepeat(const AcDbObjectId& id, const AcDbObjectId& otherId, double offset);

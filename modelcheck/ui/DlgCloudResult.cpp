@@ -3,6 +3,7 @@
 #include "common/DocResourceScope.h"
 #include "modelcheck/engine/CheckRegistry.h"
 #include "modelcheck/ui/CloudCheck.h"
+#include "modelcheck/ui/CloudFindingsByEnable.h"
 #include "modelcheck/ui/CloudResultDock.h"
 #include "modelcheck/ui/CloudResultLocate.h"
 #include "modelcheck/ui/DlgCloudResultDetail.h"
@@ -244,21 +245,7 @@ void CDlgCloudResult::ZoomAndHighlight(const AcDbObjectId& id, const AcDbObjectI
 }
 
 void CDlgCloudResult::TakeIgnoredFindings() {
-  CCheckResultMap& results = tree_.results;
-  for (int i = 0; i < results.GetSize(); ++i) {
-    const CheckFindingListPtr& list = results.GetValueAt(i);
-    if (!list) continue;
-    std::vector<ComIdErrorInfo>& shown = list->vec();
-    CheckFindingList taken;
-    for (std::size_t k = shown.size(); k-- > 0;)
-      if (shown[k].enable == 0) taken.Add(shown[k]);
-    if (taken.IsEmpty()) continue;
-    std::size_t kept = 0;
-    for (std::size_t k = 0; k < shown.size(); ++k)
-      if (shown[k].enable != 0) shown[kept++] = std::move(shown[k]);
-    shown.resize(kept);
-    ignoredResults_.Merge(results.GetKeyAt(i), taken);
-  }
+  MoveFindingsWithEnable(tree_.results, 0, ignoredResults_);
 }
 
 void CDlgCloudResult::CopyEngineSelectionToDriver() {

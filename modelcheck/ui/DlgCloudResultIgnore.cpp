@@ -1,5 +1,6 @@
 #include "modelcheck/ui/DlgCloudResultIgnore.h"
 
+#include "modelcheck/ui/CloudFindingsByEnable.h"
 #include "platform/mfc/data_exchange.h"
 #include "platform/win/winuser.h"
 #include "resources/resource.h"
@@ -81,21 +82,7 @@ void CDlgCloudResultIgnore::OnSelectAll() {
 }
 
 void CDlgCloudResultIgnore::OnRestore() {
-  CCheckResultMap& results = tree_.results;
-  for (int i = 0; i < results.GetSize(); ++i) {
-    const CheckFindingListPtr& list = results.GetValueAt(i);
-    if (!list) continue;
-    std::vector<ComIdErrorInfo>& shown = list->vec();
-    CheckFindingList taken;
-    for (std::size_t k = shown.size(); k-- > 0;)
-      if (shown[k].enable == 1) taken.Add(shown[k]);
-    if (taken.IsEmpty()) continue;
-    std::size_t kept = 0;
-    for (std::size_t k = 0; k < shown.size(); ++k)
-      if (shown[k].enable != 1) shown[kept++] = std::move(shown[k]);
-    shown.resize(kept);
-    restoredResults_.Merge(results.GetKeyAt(i), taken);
-  }
+  MoveFindingsWithEnable(tree_.results, 1, restoredResults_);
   RebuildTree();
 }
 

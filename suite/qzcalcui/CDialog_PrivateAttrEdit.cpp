@@ -2,29 +2,12 @@
 
 #include "platform/res/resource_model.h"
 #include "platform/text/crt.h"
-#include "platform/thread/ui_thread.h"
-#include "platform/ui_driver/ui_driver.h"
 #include "suite/qzarxcore/CQzAcDbOpenAction.h"
 #include "suite/qzentities/CQzAcEntity.h"
 #include "suite/qzprojdata/messagebox/UIFunction_MessageBox.h"
 #include "suite/qzshared/text/qzcommon_text.h"
 
 namespace {
-
-qzplat::res::DialogItemTemplate Item(const wchar_t* statement, const wchar_t* cls, const wchar_t* text, int id,
-                                     DWORD style, int x, int y, int cx, int cy) {
-  qzplat::res::DialogItemTemplate item;
-  item.statement = statement;
-  item.className = cls;
-  item.text = text;
-  item.id = id;
-  item.style = style | WS_VISIBLE;
-  item.x = x;
-  item.y = y;
-  item.cx = cx;
-  item.cy = cy;
-  return item;
-}
 
 CString Number(double v) {
   CString text;
@@ -35,16 +18,11 @@ CString Number(double v) {
 }  // namespace
 
 CDialog_PrivateAttrEdit::CDialog_PrivateAttrEdit(UINT idd, const AcDbObjectIdArray& ids)
-    : CDialog(idd, nullptr), idd_(idd), ids_(ids) {}
+    : CCodeTemplateDialog(idd, nullptr), idd_(idd), ids_(ids) {}
 
 INT_PTR CDialog_PrivateAttrEdit::DoModal() {
   if (m_hWnd) return -1;
-  qzplat::res::DialogTemplate t;
-  t.id = idd_;
-  t.caption = idd_ == kRebarIdd ? L"钢筋私有属性" : L"私有属性";
-  t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER;
-  t.fontName = L"宋体";
-  t.pointSize = 9;
+  qzplat::res::DialogTemplate t = NewTemplate(idd_, idd_ == kRebarIdd ? L"钢筋私有属性" : L"私有属性");
   t.items.push_back(Item(L"LTEXT", L"Static", L"", kCountId, SS_LEFT, 7, 7, 166, 10));
   t.items.push_back(Item(L"LTEXT", L"Static", L"底标高(mm):", -1, SS_LEFT, 7, 26, 60, 10));
   t.items.push_back(Item(L"EDITTEXT", L"Edit", L"", kBottomId, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 70, 24, 103, 12));
@@ -54,30 +32,7 @@ INT_PTR CDialog_PrivateAttrEdit::DoModal() {
   t.items.push_back(Item(L"PUSHBUTTON", L"Button", L"取消", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 123, 64, 50, 14));
   t.cx = 180;
   t.cy = 85;
-
-  CWnd* owner = DefaultOwner();
-  HWND ownerHwnd = owner ? owner->m_hWnd : nullptr;
-  const bool disabledOwner = ownerHwnd && ::IsWindowEnabled(ownerHwnd);
-  if (disabledOwner) ::EnableWindow(ownerHwnd, FALSE);
-  m_nModalResult = -1;
-  continueModal_ = true;
-  int result = -1;
-  if (CreateFromTemplate(t, nullptr, ownerHwnd, true)) {
-    if (ContinueModal()) {
-      ShowWindow(SW_SHOW);
-      qzplat::UiThread::Instance().Pump();
-      qzplat::UiDriver().RunModal(*this);
-      if (ContinueModal() && ::IsWindow(m_hWnd)) EndModalLoop(IDCANCEL);
-    }
-    result = m_nModalResult;
-  }
-  continueModal_ = false;
-  if (disabledOwner && ::IsWindow(ownerHwnd)) ::EnableWindow(ownerHwnd, TRUE);
-  if (m_hWnd) {
-    ShowWindow(SW_HIDE);
-    DestroyWindow();
-  }
-  return result;
+  return RunModal(t);
 }
 
 BOOL CDialog_PrivateAttrEdit::OnInitDialog() {

@@ -6,9 +6,9 @@
 // rebar edition's 30202 "钢筋私有属性".
 #pragma once
 #include "platform/acad/db/object_id.h"
-#include "platform/mfc/dialog.h"
+#include "suite/qzuikit/ui/CCodeTemplateDialog.h"
 
-class CDialog_PrivateAttrEdit : public CDialog {
+class CDialog_PrivateAttrEdit : public CCodeTemplateDialog {
  public:
   static constexpr UINT kQuantityIdd = 30201;
   static constexpr UINT kRebarIdd = 30202;

@@ -6,29 +6,13 @@
 #include "platform/mfc/afxwin.h"
 #include "platform/res/resource_model.h"
 #include "platform/text/crt.h"
-#include "platform/thread/ui_thread.h"
-#include "platform/ui_driver/ui_driver.h"
 #include "suite/qzcomps/CGJType_ListArray.h"
 #include "suite/qzprojdata/CProject_FloorTable.h"
 #include "suite/qzprojdb/CProjectFloorOpr.h"
+#include "suite/qzuikit/ui/CCodeTemplateDialog.h"
 
 namespace SL_UIFunction {
 namespace {
-
-qzplat::res::DialogItemTemplate Item(const wchar_t* statement, const wchar_t* cls, const wchar_t* text, int id,
-                                     DWORD style, int x, int y, int cx, int cy) {
-  qzplat::res::DialogItemTemplate item;
-  item.statement = statement;
-  item.className = cls;
-  item.text = text;
-  item.id = id;
-  item.style = style | WS_VISIBLE;
-  item.x = x;
-  item.y = y;
-  item.cx = cx;
-  item.cy = cy;
-  return item;
-}
 
 struct Entry {
   int id;
@@ -45,22 +29,17 @@ bool Contains(const CUIntArray& a, int v) {
   return false;
 }
 
-class ChooseDialog : public CDialog {
+class ChooseDialog : public CCodeTemplateDialog {
  public:
   ChooseDialog(CString title, std::vector<Entry> floors, std::vector<Entry> types)
-      : CDialog(kChooseFloorComTypeDialogId, nullptr),
+      : CCodeTemplateDialog(kChooseFloorComTypeDialogId, nullptr),
         title_(std::move(title)),
         floors_(std::move(floors)),
         types_(std::move(types)) {}
 
   INT_PTR DoModal() override {
     if (m_hWnd) return -1;
-    qzplat::res::DialogTemplate t;
-    t.id = kChooseFloorComTypeDialogId;
-    t.caption = title_.GetString();
-    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER;
-    t.fontName = L"宋体";
-    t.pointSize = 9;
+    qzplat::res::DialogTemplate t = NewTemplate(kChooseFloorComTypeDialogId, title_);
     const DWORD tree = TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_CHECKBOXES | WS_BORDER | WS_TABSTOP;
     t.items.push_back(Item(L"CONTROL", L"SysTreeView32", L"", kChooseFloorComTypeFloorTree, tree, 7, 7, 120, 160));
     t.items.push_back(Item(L"CONTROL", L"SysTreeView32", L"", kChooseFloorComTypeTypeTree, tree, 133, 7, 160, 160));
@@ -68,29 +47,7 @@ class ChooseDialog : public CDialog {
     t.items.push_back(Item(L"PUSHBUTTON", L"Button", L"取消", IDCANCEL, BS_PUSHBUTTON | WS_TABSTOP, 243, 174, 50, 14));
     t.cx = 300;
     t.cy = 195;
-    CWnd* owner = DefaultOwner();
-    HWND ownerHwnd = owner ? owner->m_hWnd : nullptr;
-    const bool disabledOwner = ownerHwnd && ::IsWindowEnabled(ownerHwnd);
-    if (disabledOwner) ::EnableWindow(ownerHwnd, FALSE);
-    m_nModalResult = -1;
-    continueModal_ = true;
-    int result = -1;
-    if (CreateFromTemplate(t, nullptr, ownerHwnd, true)) {
-      if (ContinueModal()) {
-        ShowWindow(SW_SHOW);
-        qzplat::UiThread::Instance().Pump();
-        qzplat::UiDriver().RunModal(*this);
-        if (ContinueModal() && ::IsWindow(m_hWnd)) EndModalLoop(IDCANCEL);
-      }
-      result = m_nModalResult;
-    }
-    continueModal_ = false;
-    if (disabledOwner && ::IsWindow(ownerHwnd)) ::EnableWindow(ownerHwnd, TRUE);
-    if (m_hWnd) {
-      ShowWindow(SW_HIDE);
-      DestroyWindow();
-    }
-    return result;
+    return RunModal(t);
   }
 
   std::vector<int> chosenFloors;

@@ -12,48 +12,22 @@
 
 #include <unistd.h>
 
-#include "modelcheck/datarules/CloudCheckRun.h"
-#include "modelcheck/engine/CheckRegistry.h"
-#include "modelcheck/engine/CloudCheckModules.h"
 #include "platform/text/encoding.h"
 #include "platform/thread/clock.h"
 #include "platform/thread/manual_clock.h"
-#include "suite/qzlibdata/sqlite/LibraryConnections.h"
-#include "suite/qzprojdb/CProjectVar.h"
-#include "suite/qzprojdb/ProjectSession.h"
+#include "tests/unit/support/sample_check.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-CString Wide(const fs::path& p) { return CString(qzplat::Utf8ToWide(p.string())); }
 
 // (type, floor, component, handle, message) of a finding.
 using Row = std::tuple<int, int, int, std::string, std::string>;
 
 const std::set<int> kTypes{103, 104, 105, 106, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 135};
 
-class SampleDetailingTest : public ::testing::Test {
+class SampleDetailingTest : public qztest::support::SampleCheckTest {
  protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() / ("modelcheck_detailing_sample_" + std::to_string(::getpid()));
-    fs::remove_all(root_);
-    fs::create_directories(root_);
-    const fs::path samples = fs::path(QZ_BINARY_DIR) / "samples";
-    fs::copy(samples / "project", root_ / "project", fs::copy_options::recursive);
-    fs::copy(samples / "sysdata", root_ / "sysdata", fs::copy_options::recursive);
-    CString error;
-    ASSERT_TRUE(qzsuite::OpenProject({Wide(root_ / "project"), Wide(root_ / "sysdata"), Wide(root_ / "app")}, error))
-        << error.ToUtf8();
-  }
-  void TearDown() override {
-    DestroyCheckRegistry();
-    qzsuite::libdata::CloseLibraryConnections();
-    qzsuite::CloseProject();
-    CProjectVar::Instance()->SetRunMode(0);
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
   // The findings of these types on this area's components (7000-7499);
   // docs/sample-faults.md also lists what they find on the others'.
   static std::vector<Row> Rows(const CCheckResultMap& results) {
@@ -63,15 +37,13 @@ class SampleDetailingTest : public ::testing::Test {
         for (const ComIdErrorInfo& f : *results.GetValueAt(i))
           if (f.comId >= 7000 && f.comId < 7500)
             rows.emplace_back(f.checkType, f.floorId, f.comId,
-                              qzplat::WideToUtf8(f.handle.isNull() ? L"" : f.handle.ascii()), f.message.ToUtf8());
+                              qztest::support::HandleText(f.handle), f.message.ToUtf8());
     return rows;
   }
   // The run of an edition; then, when recheck, the refresh of its findings
   // of these types.
   std::vector<Row> RunEdition(int runMode, std::vector<Row>* again = nullptr) {
-    CProjectVar::Instance()->SetRunMode(runMode);
-    CloudCheckSelection selection;
-    GetAllCheckSelection(selection.checkTypes, selection.floors, selection.comTypes);
+    CloudCheckSelection selection = SelectAll(runMode);
     qzplat::ManualClock clock;
     qzplat::ScopedClock scoped(clock);
     CCheckResultMap results;
@@ -94,7 +66,6 @@ class SampleDetailingTest : public ::testing::Test {
               handle + "\", \"" + message + "\"},\n";
     return text;
   }
-  fs::path root_;
 };
 
 TEST_F(SampleDetailingTest, TheQuantityEditionFindsTheListedFaultsAndARecheckFindsThemAgain) {

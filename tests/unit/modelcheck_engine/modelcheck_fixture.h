@@ -32,80 +32,28 @@
 #include "suite/qzprojdb/ProjectSession.h"
 #include "suite/qzprojdb/detail/project_schema.h"
 #include "suite/qzshared/paths/qzmfc_files.h"
+#include "tests/unit/support/modelcheck_project.h"
 
 namespace mctest {
 
 namespace fs = std::filesystem;
 
-inline CString Wide(const fs::path& p) { return CString(qzplat::Utf8ToWide(p.string())); }
-inline std::string Utf8(const CString& s) { return s.ToUtf8(); }
+using qztest::support::Row;
+using qztest::support::TableAccess;
+using qztest::support::Utf8;
+using qztest::support::Wide;
 
-// Writes any table of the project through the table layer.
-class TableAccess : public CAccessProject_TableBase {
- public:
-  explicit TableAccess(const qzsuite::projdb::TableDef& def) : CAccessProject_TableBase(def) {}
-};
-
-using Row = std::vector<std::pair<const wchar_t*, CString>>;
-
-class ProjectFixture : public ::testing::Test {
+class ProjectFixture : public qztest::support::ModelCheckProjectFixture {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = "modelcheck_";
-    if (info) name += std::string(info->test_suite_name()) + "_" + info->name();
-    for (auto& c : name)
-      if (c == '/') c = '_';
-    root_ = fs::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
-    fs::remove_all(root_);
-    fs::create_directories(root_ / "sysdata" / "sysdata");
-    CString error;
-    ASSERT_TRUE(qzsuite::CreateProject(Wide(root_ / "project"), error)) << Utf8(error);
-    ASSERT_TRUE(qzsuite::OpenProject({Wide(root_ / "project"), Wide(root_ / "sysdata"), Wide(root_ / "app")}, error))
-        << Utf8(error);
-    qzplat::HostConsole::Instance().Reset();
-    CProjectVar::Instance()->SetRunMode(0);
-  }
+  ProjectFixture() : ModelCheckProjectFixture("modelcheck_") {}
+
   void TearDown() override {
     QzMfc::Fun::SetCopySimFileFault(nullptr);
-    acDocManager->closeAll();
-    qzsuite::libdata::CloseLibraryConnections();
-    qzsuite::CloseProject();
-    g_comTypeCache.RemoveAll();
-    g_comFloorCache.RemoveAll();
-    CProjectVar::Instance()->SetRunMode(0);
-    std::error_code ec;
-    fs::remove_all(root_, ec);
+    ModelCheckProjectFixture::TearDown();
   }
 
-  fs::path ProjectDir() const { return root_ / "project"; }
   fs::path CopyDir() const { return root_ / "project" / "cloudcheck"; }
 
-  static void Insert(const qzsuite::projdb::TableDef& def, const std::vector<Row>& rows) {
-    TableAccess access(def);
-    auto set = access.GetEmptyDataSet();
-    for (const Row& row : rows) {
-      const int r = set->InsertRow(0);
-      for (const auto& [field, value] : row) EXPECT_TRUE(set->SetAsString(field, r, value)) << Utf8(field);
-    }
-    ASSERT_TRUE(access.SaveDataSet(*set)) << Utf8(access.GetLastError());
-  }
-  static CString N(long long v) {
-    CString t;
-    t.Format(L"%lld", v);
-    return t;
-  }
-
-  void AddFloor(int id, int showId, const CString& name) {
-    Insert(qzsuite::projdb::FloorTableDef(), {{{L"id", N(id)}, {L"showid", N(showId)}, {L"lcmc", name}}});
-  }
-  void AddComponent(int id, int floorId, int comType, const CString& name) {
-    Insert(qzsuite::projdb::ComponentsTableDef(), {{{L"id", N(id)},
-                                                     {L"floorid", N(floorId)},
-                                                     {L"comtype", N(comType)},
-                                                     {L"comname", name},
-                                                     {L"showid", N(id)}}});
-  }
   void AddParm(int comId, const CString& name, const CString& value, const CString& display = L"",
                int parmType = 1, const CString& subType = L"") {
     Insert(qzsuite::projdb::ComParmsTableDef(), {{{L"id", N(++parmId_)},
@@ -188,32 +136,6 @@ class ProjectFixture : public ::testing::Test {
     qzsuite::libdata::CloseLibraryConnections();
   }
 
-  // A floor drawing "floor_<id>.dwg" in the project folder with a column
-  // entity per component id (-1: an entity without component). The handles
-  // of the entities, in order.
-  std::vector<AcDbHandle> WriteFloorDrawing(int floorId, const std::vector<int>& comIds, int comType = 201) {
-    AcDbDatabase db(true, true);
-    std::vector<AcDbHandle> handles;
-    double x = 0;
-    for (int comId : comIds) {
-      auto* c = new CQzAcPole();
-      c->SetInsertPt(AcGePoint3d(x, 0, 0));
-      c->SetSize(500, 500);
-      c->SetComType(comType);
-      c->SetComId(comId);
-      c->SetFloorId(floorId);
-      c->SetBG(0, 3000);
-      x += 1000;
-      AcDbObjectId id;
-      EXPECT_EQ(CGUtilDb::append(c, id, &db), 1);
-      handles.push_back(id.handle());
-    }
-    const fs::path file = ProjectDir() / ("floor_" + std::to_string(floorId) + ".dwg");
-    EXPECT_EQ(db.saveAs(Wide(file), false), Acad::eOk);
-    return handles;
-  }
-
-  fs::path root_;
   int parmId_ = 0, rebarId_ = 0, qddeId_ = 0, graphicId_ = 0, resultId_ = 0, vectorId_ = 0;
 };
 

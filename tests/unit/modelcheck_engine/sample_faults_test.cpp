@@ -14,21 +14,14 @@
 
 #include <unistd.h>
 
-#include "modelcheck/datarules/CloudCheckRun.h"
-#include "modelcheck/engine/CheckRegistry.h"
-#include "modelcheck/engine/CloudCheckModules.h"
 #include "platform/text/encoding.h"
 #include "platform/thread/clock.h"
 #include "platform/thread/manual_clock.h"
-#include "suite/qzlibdata/sqlite/LibraryConnections.h"
-#include "suite/qzprojdb/CProjectVar.h"
-#include "suite/qzprojdb/ProjectSession.h"
+#include "tests/unit/support/sample_check.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-CString Wide(const fs::path& p) { return CString(qzplat::Utf8ToWide(p.string())); }
 
 std::string Bytes(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -45,31 +38,10 @@ bool IsDataCheck(int type) {
   return false;
 }
 
-class SampleFaultsTest : public ::testing::Test {
+class SampleFaultsTest : public qztest::support::SampleCheckTest {
  protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() / ("modelcheck_sample_" + std::to_string(::getpid()));
-    fs::remove_all(root_);
-    fs::create_directories(root_);
-    const fs::path samples = fs::path(QZ_BINARY_DIR) / "samples";
-    fs::copy(samples / "project", root_ / "project", fs::copy_options::recursive);
-    fs::copy(samples / "sysdata", root_ / "sysdata", fs::copy_options::recursive);
-    CString error;
-    ASSERT_TRUE(qzsuite::OpenProject({Wide(root_ / "project"), Wide(root_ / "sysdata"), Wide(root_ / "app")}, error))
-        << error.ToUtf8();
-  }
-  void TearDown() override {
-    DestroyCheckRegistry();
-    qzsuite::libdata::CloseLibraryConnections();
-    qzsuite::CloseProject();
-    CProjectVar::Instance()->SetRunMode(0);
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
   std::vector<Row> RunEdition(int runMode) {
-    CProjectVar::Instance()->SetRunMode(runMode);
-    CloudCheckSelection selection;
-    GetAllCheckSelection(selection.checkTypes, selection.floors, selection.comTypes);
+    CloudCheckSelection selection = SelectAll(runMode);
     qzplat::ManualClock clock;
     qzplat::ScopedClock scoped(clock);
     CCheckResultMap results;
@@ -81,11 +53,10 @@ class SampleFaultsTest : public ::testing::Test {
       for (const ComIdErrorInfo& f : *results.GetValueAt(i))
         // The drawing rules' findings are listed by their own areas' tests.
         if (IsDataCheck(f.checkType))
-          rows.emplace_back(f.checkType, f.floorId, f.comId, qzplat::WideToUtf8(f.handle.isNull() ? L"" : f.handle.ascii()),
+          rows.emplace_back(f.checkType, f.floorId, f.comId, qztest::support::HandleText(f.handle),
                             f.message.ToUtf8());
     return rows;
   }
-  fs::path root_;
 };
 
 TEST_F(SampleFaultsTest, TheQuantityEditionFindsTheListedFaults) {

@@ -13,29 +13,20 @@
 
 #include <unistd.h>
 
-#include "modelcheck/datarules/CloudCheckRun.h"
-#include "modelcheck/engine/CheckRegistry.h"
-#include "modelcheck/engine/CloudCheckModules.h"
 #include "platform/text/encoding.h"
 #include "platform/thread/clock.h"
 #include "platform/thread/manual_clock.h"
-#include "suite/qzlibdata/sqlite/LibraryConnections.h"
-#include "suite/qzprojdb/CProjectVar.h"
-#include "suite/qzprojdb/ProjectSession.h"
+#include "tests/unit/support/sample_check.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-CString Wide(const fs::path& p) { return CString(qzplat::Utf8ToWide(p.string())); }
 
 bool IsDrawingRule(int type) {
   for (int t : {108, 109, 110, 111, 112, 113, 114, 115, 133, 134, 116})
     if (t == type) return true;
   return false;
 }
-
-std::string Hex(const AcDbHandle& h) { return h.isNull() ? "" : qzplat::WideToUtf8(h.ascii()); }
 
 // type, floor, component, name, handle, related handles, message
 using Row = std::tuple<int, int, int, std::string, std::string, std::string, std::string>;
@@ -46,38 +37,17 @@ std::vector<Row> RowsOf(const CCheckResultMap& results) {
     for (const ComIdErrorInfo& f : *results.GetValueAt(i)) {
       if (!IsDrawingRule(f.checkType)) continue;
       std::string rel;
-      for (const AcDbHandle& h : f.relHandles) rel += (rel.empty() ? "" : ",") + Hex(h);
-      rows.emplace_back(f.checkType, f.floorId, f.comId, f.comName.ToUtf8(), Hex(f.handle), rel, f.message.ToUtf8());
+      for (const AcDbHandle& h : f.relHandles) rel += (rel.empty() ? "" : ",") + qztest::support::HandleText(h);
+      rows.emplace_back(f.checkType, f.floorId, f.comId, f.comName.ToUtf8(), qztest::support::HandleText(f.handle), rel, f.message.ToUtf8());
     }
   return rows;
 }
 
-class SampleRulesTest : public ::testing::Test {
+class SampleRulesTest : public qztest::support::SampleCheckTest {
  protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() / ("modelcheck_rules_sample_" + std::to_string(::getpid()));
-    fs::remove_all(root_);
-    fs::create_directories(root_);
-    const fs::path samples = fs::path(QZ_BINARY_DIR) / "samples";
-    fs::copy(samples / "project", root_ / "project", fs::copy_options::recursive);
-    fs::copy(samples / "sysdata", root_ / "sysdata", fs::copy_options::recursive);
-    CString error;
-    ASSERT_TRUE(qzsuite::OpenProject({Wide(root_ / "project"), Wide(root_ / "sysdata"), Wide(root_ / "app")}, error))
-        << error.ToUtf8();
-  }
-  void TearDown() override {
-    DestroyCheckRegistry();
-    qzsuite::libdata::CloseLibraryConnections();
-    qzsuite::CloseProject();
-    CProjectVar::Instance()->SetRunMode(0);
-    std::error_code ec;
-    fs::remove_all(root_, ec);
-  }
   // The run and then the refresh of everything it found.
   void RunEdition(int runMode, std::vector<Row>& first, std::vector<Row>& again) {
-    CProjectVar::Instance()->SetRunMode(runMode);
-    CloudCheckSelection selection;
-    GetAllCheckSelection(selection.checkTypes, selection.floors, selection.comTypes);
+    CloudCheckSelection selection = SelectAll(runMode);
     qzplat::ManualClock clock;
     qzplat::ScopedClock scoped(clock);
     CCheckResultMap results;
@@ -93,7 +63,6 @@ class SampleRulesTest : public ::testing::Test {
         std::cout << std::get<0>(r) << "\t" << std::get<1>(r) << "\t" << std::get<2>(r) << "\t" << std::get<3>(r)
                   << "\t" << std::get<4>(r) << "\t" << std::get<5>(r) << "\t" << std::get<6>(r) << "\n";
   }
-  fs::path root_;
 };
 
 TEST_F(SampleRulesTest, TheQuantityEditionFindsTheListedFaults) {
