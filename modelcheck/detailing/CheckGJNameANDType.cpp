@@ -2,6 +2,7 @@
 
 #include "modelcheck/engine/CheckContext.h"
 #include "modelcheck/engine/CloudCheckConfig.h"
+#include "modelcheck/engine/CloudEdition.h"
 #include "modelcheck/engine/ComponentCaches.h"
 #include "modelcheck/detailing/ConfigEntryMessage.h"
 #include "platform/text/crt.h"
@@ -136,7 +137,7 @@ void CCheckGJNameANDType::CheckProject(CheckFindingList& out) {
   LoadData();
   result_.clear();
   inResult_.clear();
-  if (CProjectVar::Instance()->GetRunMode() == 1)
+  if (IsCloudRebarEdition())
     MatchRebarEdition();
   else
     MatchQuantityEdition();

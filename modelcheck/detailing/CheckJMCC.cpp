@@ -4,6 +4,7 @@
 
 #include "modelcheck/engine/CheckContext.h"
 #include "modelcheck/engine/CloudCheckConfig.h"
+#include "modelcheck/engine/CloudEdition.h"
 #include "modelcheck/engine/ComponentCaches.h"
 #include "modelcheck/detailing/ConfigEntryMessage.h"
 #include "platform/text/crt.h"
@@ -24,7 +25,7 @@ void CCheckJMCC::LoadConfig() {
 }
 
 std::unique_ptr<NDataModelDataSet> CCheckJMCC::BuildVectorParms(int comId) {
-  const bool rebar = CProjectVar::Instance()->GetRunMode() == 1;
+  const bool rebar = IsCloudRebarEdition();
   std::vector<BYTE> data;
   int size = 0;
   if (rebar)

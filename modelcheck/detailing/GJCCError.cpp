@@ -8,6 +8,7 @@
 #include "modelcheck/engine/CheckRegistry.h"
 #include "modelcheck/engine/CloudCheckConfig.h"
 #include "modelcheck/detailing/GJCCErrorTables.h"
+#include "modelcheck/engine/CloudEdition.h"
 #include "platform/text/crt.h"
 #include "platform/win/shell_paths.h"
 #include "suite/qzarxcore/QzFunCad.h"
@@ -297,7 +298,7 @@ std::vector<CString> CGJCCError::JudgeBeam(int type, double b, double h) const {
 }
 
 void CGJCCError::CheckBeams(CheckFindingList& out) {
-  const bool rebar = CProjectVar::Instance()->GetRunMode() != 0;
+  const bool rebar = IsCloudRebarEdition();
   for (int i = 0; i < g_comTypeCache.GetSize(); ++i) {
     const int id = g_comTypeCache.GetKeyAt(i);
     const int type = g_comTypeCache.GetValueAt(i);

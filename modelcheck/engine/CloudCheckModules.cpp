@@ -1,5 +1,6 @@
 #include "modelcheck/engine/CloudCheckModules.h"
 
+#include "modelcheck/engine/CloudEdition.h"
 #include "platform/text/crt.h"
 #include "suite/qzcomps/CGJType_ListArray.h"
 #include "suite/qzlibdata/connect/CConnectManager.h"
@@ -39,7 +40,7 @@ void SelectCheckTypesOfEdition(const NDataModelDataSet& modules, int runMode, Ac
   using F = CDataSet_CloudCheck::CFieldInfo;
   for (int r = 1; r <= modules.GetRowCount(); ++r) {
     const int slmode = modules.GetAsInteger(F::slmode, r);
-    const bool take = (runMode == 0 && (slmode == 1 || slmode == 3)) || (runMode == 1 && (slmode == 2 || slmode == 3));
+    const bool take = slmode == 3 || slmode == (IsCloudRebarEdition(runMode) ? 2 : 1);
     if (take) checkTypes.append(modules.GetAsInteger(F::id, r));
   }
 }
@@ -56,7 +57,7 @@ void GetAllCheckSelection(AcArray<int>& checkTypes, AcArray<int>& floorIds, AcAr
   for (int i = 0; i < ids.GetSize(); ++i) floorIds.append(static_cast<int>(ids[i]));
 
   CStringArray types;
-  const bool rebar = runMode == CProjectVar::RUNMODE_REBAR;
+  const bool rebar = IsCloudRebarEdition(runMode);
   if (rebar)
     CGJ_GJType_ListArray::Instance()->GetAllComTypeArray(types);
   else

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "modelcheck/engine/CloudEdition.h"
 #include "modelcheck/rules/EntityFinding.h"
 #include "modelcheck/rules/IdListDifference.h"
 #include "suite/qzarxcore/CQzAcDbOpenAction.h"
@@ -96,7 +97,7 @@ void CEntRepeatCheacker::CheckSameFloor(int floorId, AcDbDatabase* db, CheckFind
     RemoveIdsFrom(all, ids);
     CompareWithinGroup(floorId, ids, out);
   }
-  if (CProjectVar::Instance()->GetRunMode() == 1) {
+  if (IsCloudRebarEdition()) {
     for (int type : kSuiteRebarTypes) {
       AcArray<AcDbObjectId> ids;
       SLPubFun::GetObjsOfComtype(db, type, ids);

@@ -1,7 +1,7 @@
 #include "modelcheck/ui/CloudCheckStartModel.h"
 
 #include "modelcheck/engine/CloudCheckModules.h"
-#include "modelcheck/ui/CloudEdition.h"
+#include "modelcheck/engine/CloudEdition.h"
 #include "modelcheck/ui/CloudTemplates.h"
 #include "suite/qzuikit/ui/CFaceRecorder.h"
 

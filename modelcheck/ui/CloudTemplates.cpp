@@ -1,6 +1,6 @@
 #include "modelcheck/ui/CloudTemplates.h"
 
-#include "modelcheck/ui/CloudEdition.h"
+#include "modelcheck/engine/CloudEdition.h"
 #include "platform/text/crt.h"
 #include "platform/win/fileapi.h"
 #include "suite/qzshared/paths/qzcommon_file_content.h"

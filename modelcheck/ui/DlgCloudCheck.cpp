@@ -1,7 +1,7 @@
 #include "modelcheck/ui/DlgCloudCheck.h"
 
 #include "common/DocResourceScope.h"
-#include "modelcheck/ui/CloudEdition.h"
+#include "modelcheck/engine/CloudEdition.h"
 #include "modelcheck/ui/CloudTemplates.h"
 #include "modelcheck/ui/DlgCloudCheckMain.h"
 #include "modelcheck/ui/DlgCloudModuleSelect.h"

@@ -4,7 +4,7 @@
 
 #include "common/DocResourceScope.h"
 #include "modelcheck/engine/CloudCheckModules.h"
-#include "modelcheck/ui/CloudEdition.h"
+#include "modelcheck/engine/CloudEdition.h"
 #include "modelcheck/ui/CloudTemplates.h"
 #include "modelcheck/ui/DlgCloudModuleSelect.h"
 #include "modelcheck/ui/DlgCloudResultBase.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "modelcheck/engine/CheckRegistry.h"
-#include "modelcheck/ui/CloudEdition.h"
+#include "modelcheck/engine/CloudEdition.h"
 #include "platform/afx_module/resource_handle.h"
 #include "platform/mfc/adui_dialog.h"
 #include "platform/mfc/data_exchange.h"

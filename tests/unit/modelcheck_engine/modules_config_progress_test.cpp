@@ -42,7 +42,9 @@ TEST_F(ModulesTest, TheDefaultSelectionTakesTheEditionsTypesAllFloorsAndTheCompo
   const struct {
     int runMode;
     AcArray<int> types;
-  } cases[] = {{0, {100, 130}}, {1, {1, 3, 100}}, {2, {}}};
+  // One edition test for the whole check: only run mode 1 is the rebar
+  // edition, any other mode the quantity edition.
+  } cases[] = {{0, {100, 130}}, {1, {1, 3, 100}}, {2, {100, 130}}};
   for (const auto& c : cases) {
     CProjectVar::Instance()->SetRunMode(c.runMode);
     AcArray<int> types{999}, floors{999}, comTypes{999};
@@ -79,7 +81,7 @@ TEST(EditionTest, HeadingsAreSkippedFromAnyList) {
   SelectCheckTypesOfEdition(set, 5, other);
   EXPECT_EQ(quantity, (AcArray<int>{1, 3}));
   EXPECT_EQ(rebar, (AcArray<int>{2, 3}));
-  EXPECT_TRUE(other.isEmpty());
+  EXPECT_EQ(other, quantity) << "any mode but the rebar edition's is the quantity edition";
 }
 
 TEST(ConfigParseTest, IntegerListsAppendEachPieceAsTheRuntimeReadsIt) {
