@@ -6,7 +6,7 @@
 // - saving 50,000 bill index rows through the bill editor's save path
 //   beside a direct writer;
 // - a click on a bill item in the picker, against 50,000 rations and 10,000
-//   bills whose specs name 31 quota numbers: the indexed look-ups beside
+//   bills whose quota lists name 31 quota numbers: the indexed look-ups beside
 //   loading the whole bill and ration tables per click and comparing every
 //   ration with every number.
 #include <benchmark/benchmark.h>
@@ -22,7 +22,7 @@
 #include <unistd.h>
 
 #include "library/BillLibraryModel.h"
-#include "library/DeChapterSpec.h"
+#include "library/DeChapterText.h"
 #include "library/PickerLookup.h"
 #include "library/QuotaLibraryModel.h"
 #include "platform/text/cstring.h"
@@ -103,14 +103,14 @@ std::vector<IndexRow> IndexRows(int rows) {
   return out;
 }
 
-// The spec of bill b: a titled group of 20 quotas and one more, then 10 at the top level.
-CString SpecOf(int b, int rations) {
+// The quota list of bill b: a titled group of 20 quotas and one more, then 10 at the top level.
+CString DeChapterOf(int b, int rations) {
   const int chapter = b % (rations / kRationsPerChapter) + 1;
   const int first = b % 400 + 1;
-  CString spec;
-  spec.Format(L"挖运$%d-%d~%d-%d,%d-%d;%d-%d~%d-%d", chapter, first, chapter, first + 19, chapter, first + 30, chapter,
+  CString dechapter;
+  dechapter.Format(L"挖运$%d-%d~%d-%d,%d-%d;%d-%d~%d-%d", chapter, first, chapter, first + 19, chapter, first + 30, chapter,
               first + 40, chapter, first + 49);
-  return spec;
+  return dechapter;
 }
 CString BillCode(int b) { return Format(L"01%07d", b); }
 
@@ -177,7 +177,7 @@ const Libraries& UseLibraries(int rations, int indexRows, int bills) {
       const int r = billSet->InsertRow(0);
       billSet->SetAsInteger(B::id, r, b + 1);
       billSet->SetAsString(B::qdnumber, r, BillCode(b));
-      billSet->SetAsString(B::dechapter, r, SpecOf(b, rations));
+      billSet->SetAsString(B::dechapter, r, DeChapterOf(b, rations));
     }
     if (!chapterAccess.SaveDataSet(*chapters) || !rationAccess.SaveDataSet(*quota) || !indexAccess.SaveDataSet(*index) ||
         !billAccess.SaveDataSet(*billSet))
@@ -289,13 +289,13 @@ void BM_PickerBillClick_LoadAll(benchmark::State& state) {
   for (auto _ : state) {
     const CString code = BillCode(pick(rng));
     auto bills = CAccessQDData_BillTable().GetDataSet();
-    CString spec;
+    CString dechapter;
     for (int r = 1; r <= bills->GetRowCount(); ++r)
       if (bills->GetAsString(B::qdnumber, r) == code) {
-        spec = bills->GetAsString(B::dechapter, r);
+        dechapter = bills->GetAsString(B::dechapter, r);
         break;
       }
-    const library::DeChapterParse parse = library::ParseDeChapter(spec);
+    const library::DeChapterParse parse = library::ParseDeChapter(dechapter);
     auto rations = CAccessDEData_RationTable().GetDataSet();
     std::vector<library::PickerRation> shown;
     for (const library::DeChapterGroup& g : parse.groups)

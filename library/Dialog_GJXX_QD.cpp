@@ -1,6 +1,6 @@
 #include "library/Dialog_GJXX_QD.h"
 
-#include "library/DeChapterSpec.h"
+#include "library/DeChapterText.h"
 #include "library/LibraryUi.h"
 #include "library/PickerLookup.h"
 #include "library/PickerMessages.h"
@@ -27,7 +27,7 @@ void CDialog_GJXX_QD::ExpandRationNumbers(const CString& list, CStringArray& out
   for (const CString& number : library::ExpandRationNumbers(list).numbers) out.Add(number);
 }
 
-void CDialog_GJXX_QD::ShowBillRations(const CString& spec) { ShowRations(library::RationsOfSpec(spec)); }
+void CDialog_GJXX_QD::ShowBillRations(const CString& dechapter) { ShowRations(library::RationsOfDeChapter(dechapter)); }
 
 void CDialog_GJXX_QD::ShowRations(const library::BillRations& found) {
   for (const library::PickerGroup& group : found.groups) {
@@ -48,7 +48,7 @@ void CDialog_GJXX_QD::OnClickBillTree(NMHDR*, LRESULT* result) {
   CString code;
   if (!ChapterAtCursor(code)) return;
   m_rationTree.DeleteAllItems();
-  // An indexed look-up of the item's spec, then one per quota number it names.
+  // An indexed look-up of the item's quota list, then one per quota number it names.
   ShowRations(library::LookUpBillRations(code));
 }
 

@@ -11,8 +11,8 @@ class CDialog_GJXX_QD : public CPickerPage {
  public:
   explicit CDialog_GJXX_QD(CWnd* parent = nullptr);
 
-  // Tree 265 gets the quota groups of a chapter spec (added to what it shows).
-  void ShowBillRations(const CString& spec);
+  // Tree 265 gets the quota groups of a quota list (added to what it shows).
+  void ShowBillRations(const CString& dechapter);
   // The quota numbers of a list ("1-1~1-3,1-5"), appended to out.
   static void ExpandRationNumbers(const CString& list, CStringArray& out);
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "library/DeChapterSpec.h"
+#include "library/DeChapterText.h"
 #include "suite/qzlibdata/bill/CAccessQDData_BillTable.h"
 #include "suite/qzlibdata/bill/CAccessQDData_RuleIndex_mTable.h"
 #include "suite/qzlibdata/fields/CDERationTable.h"
@@ -24,10 +24,10 @@ CString RationText(const NDataModelDataSet& set, int r, const wchar_t* gap) {
 
 }  // namespace
 
-BillRations RationsOfSpec(const CString& spec) {
+BillRations RationsOfDeChapter(const CString& dechapter) {
   BillRations out;
-  if (spec.IsEmpty()) return out;
-  const DeChapterParse parse = ParseDeChapter(spec);
+  if (dechapter.IsEmpty()) return out;
+  const DeChapterParse parse = ParseDeChapter(dechapter);
   CAccessDEData_RationTable rations;
   for (const DeChapterGroup& g : parse.groups) {
     PickerGroup group;
@@ -49,7 +49,7 @@ BillRations RationsOfSpec(const CString& spec) {
       for (int i = 0; i < count; ++i) group.rations.push_back(ration);
     out.groups.push_back(std::move(group));
   }
-  if (parse.malformed) out.message = L"章节编号出错," + spec;
+  if (parse.malformed) out.message = L"章节编号出错," + dechapter;
   else if (!parse.capped.IsEmpty())
     out.message.Format(L"定额编号范围过大,只列出前%d项: %s", kMaxRangeNumbers, parse.capped);
   return out;
@@ -57,9 +57,9 @@ BillRations RationsOfSpec(const CString& spec) {
 
 BillRations LookUpBillRations(const CString& nodeCode) {
   CAccessQDData_BillTable bills;
-  CString spec;
-  bills.GetDeChapter(nodeCode, spec);
-  return RationsOfSpec(spec);
+  CString dechapter;
+  bills.GetDeChapter(nodeCode, dechapter);
+  return RationsOfDeChapter(dechapter);
 }
 
 std::vector<PickerRation> LookUpChapterRations(const CString& chapter) {

@@ -23,13 +23,13 @@ struct PickerGroup {
 
 struct BillRations {
   std::vector<PickerGroup> groups;
-  CString message;  // for the user: a malformed spec, a range cut at the cap
+  CString message;  // for the user: a malformed quota list, a range cut at the cap
 };
 
 // The quota groups of the bill item with the node code.
 BillRations LookUpBillRations(const CString& nodeCode);
-// The same for a given spec (the bill table's "dechapter").
-BillRations RationsOfSpec(const CString& spec);
+// The same for a given quota list (the bill table's "dechapter").
+BillRations RationsOfDeChapter(const CString& dechapter);
 // The rations of a quota chapter, in the library's order.
 std::vector<PickerRation> LookUpChapterRations(const CString& chapter);
 // The bill number of a bill item; "" for a node that is none.

@@ -80,23 +80,23 @@ def letter(i):
     return openpyxl.utils.get_column_letter(i)
 
 
-def check_book(path, spec):
+def check_book(path, want):
     ws = openpyxl.load_workbook(path).active
-    n = len(spec["header"])
+    n = len(want["header"])
     last_col = letter(n)
-    rows = spec["rows"]
+    rows = want["rows"]
     last = len(rows) + 2
     name = os.path.basename(path)
     check([str(r) for r in ws.merged_cells.ranges] == ["A1:%s1" % last_col], name + ": merged title range")
-    check(ws["A1"].value == spec["title"], name + ": title")
+    check(ws["A1"].value == want["title"], name + ": title")
     check(ws["A1"].font.b and ws["A1"].font.sz == 20, name + ": title font")
     check(ws.row_dimensions[1].height == 40 and ws.row_dimensions[2].height == 30, name + ": row heights")
     for c in range(1, n + 1):
         cell = ws.cell(row=2, column=c)
-        check(cell.value == spec["header"][c - 1], "%s: header %s" % (name, letter(c)))
+        check(cell.value == want["header"][c - 1], "%s: header %s" % (name, letter(c)))
         check(cell.font.b and cell.font.sz == 12 and cell.border.top.style == "thin", "%s: header format %s" % (name, letter(c)))
         width = ws.column_dimensions[letter(c)].width
-        check(abs(width - spec["widths"][c - 1]) < 1.0 and not ws.column_dimensions[letter(c)].hidden,
+        check(abs(width - want["widths"][c - 1]) < 1.0 and not ws.column_dimensions[letter(c)].hidden,
               "%s: width of %s is %s" % (name, letter(c), width))
     for r, expected in enumerate(rows, start=3):
         actual = [ws.cell(row=r, column=c).value for c in range(1, n + 1)]
@@ -106,15 +106,15 @@ def check_book(path, spec):
             where = "%s: %s%d" % (name, letter(c), r)
             check(cell.number_format == "@", where + " number format")
             check(cell.border.left.style == "thin" and cell.border.bottom.style == "thin", where + " borders")
-            check(cell.alignment.horizontal == spec["align"][c - 1], where + " alignment")
+            check(cell.alignment.horizontal == want["align"][c - 1], where + " alignment")
             check(cell.data_type == "s" or cell.value is None, where + " holds text")
     check(ws.max_row <= max(last, 3), name + ": nothing below the last row")
     area = ws.print_area if isinstance(ws.print_area, str) else ",".join(ws.print_area)
     check(area.replace("'Sheet1'!", "") == "$A$2:$%s$%d" % (last_col, last), name + ": print area " + str(area))
     check(ws.print_title_rows == "$2:$2", name + ": title rows")
-    check(ws.oddHeader.center.text == spec["title"] and ws.oddHeader.center.size == 23, name + ": centre header")
+    check(ws.oddHeader.center.text == want["title"] and ws.oddHeader.center.size == 23, name + ": centre header")
     check(ws.oddHeader.right.text == "\n共&N页  第&P页", name + ": right header")
-    check(ws.oddHeader.left.text == "\n工程名称:" + spec["project"], name + ": left header")
+    check(ws.oddHeader.left.text == "\n工程名称:" + want["project"], name + ": left header")
     check(ws.page_setup.orientation == "portrait" and ws.print_options.horizontalCentered, name + ": page")
     check(abs(ws.page_margins.top * 2.54 - 2.5) < 0.01, name + ": top margin")
 
@@ -124,9 +124,9 @@ def main():
     expected = CASES[case]
     present = sorted(f for f in os.listdir(folder) if f.endswith(".xlsx")) if os.path.isdir(folder) else []
     check(present == sorted(expected), "files: %s" % present)
-    for file, spec in expected.items():
+    for file, want in expected.items():
         if file in present:
-            check_book(os.path.join(folder, file), spec)
+            check_book(os.path.join(folder, file), want)
     for f in failures:
         print("FAIL", f)
     return 1 if failures else 0

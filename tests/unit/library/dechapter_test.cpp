@@ -1,7 +1,7 @@
 // The "dechapter" grammar and the expansion of quota number ranges.
 #include <gtest/gtest.h>
 
-#include "library/DeChapterSpec.h"
+#include "library/DeChapterText.h"
 
 namespace {
 

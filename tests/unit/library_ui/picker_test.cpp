@@ -100,7 +100,7 @@ TEST_F(PickerTest, ABillItemListsItsQuotasByGroupInTheRationTablesOrder) {
             (Strings{"挖运\\ =0", "  [1-2]\t人工挖土方 一、二类土 深1.5m以内\\m3 =2",
                      "  [1-3]\t人工挖土方 三类土 深1.5m以内\\m3 =3", "  [1-18]\t人工挖土方 三类土 深4m以内\\m3 =18",
                      "  [1-23]\t自卸汽车运土 运距1km以内\\m3 =23", "[1-18]\t人工挖土方 三类土 深4m以内\\m3 =18"}));
-  // A chapter has no spec: the list empties.
+  // A chapter has no quota list: the list empties.
   Do(L"click 264 房屋建筑与装饰工程/土石方工程");
   EXPECT_EQ(Items(IDC_GJXX_RATIONTREE), Strings{});
 }
@@ -140,7 +140,7 @@ TEST_F(PickerTest, APastedBillItemSendsItsBillNumberNotAWordOfItsName) {
 
 TEST_F(PickerTest, AMalformedOrBoundlessSpecIsReportedWithWhatCouldBeShown) {
   struct Case {
-    const wchar_t* spec;
+    const wchar_t* dechapter;
     const wchar_t* message;
     Strings shown;  // the nodes shown (exact) or the first of them
     bool exact;
@@ -150,9 +150,9 @@ TEST_F(PickerTest, AMalformedOrBoundlessSpecIsReportedWithWhatCouldBeShown) {
       {L"1-23~1-2000000000", L"定额编号范围过大", {"[1-23]\t自卸汽车运土 运距1km以内\\m3 =23", "[1-24]\t自卸汽车运土 每增加1km\\m3 =24"}, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(U8(std::wstring(c.spec)));
+    SCOPED_TRACE(U8(std::wstring(c.dechapter)));
     OpenSample();
-    OnBillLibrary((std::wstring(L"UPDATE QDBill SET dechapter = '") + c.spec + L"' WHERE qdnumber = '010101002'").c_str());
+    OnBillLibrary((std::wstring(L"UPDATE QDBill SET dechapter = '") + c.dechapter + L"' WHERE qdnumber = '010101002'").c_str());
     Open();
     Do(L"expand 264 房屋建筑与装饰工程");
     Do(L"expand 264 房屋建筑与装饰工程/土石方工程");

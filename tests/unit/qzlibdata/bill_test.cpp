@@ -155,7 +155,7 @@ TEST_F(BillLibrary, NewCharacteristicsMarkedMinusOneGetFreshIdsAndAFailedSaveKee
             (std::vector<std::string>{"4|新特征一", "5|新特征二"}));
 }
 
-TEST_F(BillLibrary, TheBillTableGivesTheQuotaSpecOfAnItem) {
+TEST_F(BillLibrary, TheBillTableGivesTheQuotaListOfAnItem) {
   CAccessQDData_BillTable bills;
   CString chapterText = L"old";
   EXPECT_TRUE(bills.GetDeChapter(L"010101002", chapterText));

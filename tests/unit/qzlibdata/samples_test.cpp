@@ -98,13 +98,13 @@ TEST_F(SampleLibraries, TheQuotaSpecsOfTheBillsNameRationsOfTheQuotaLibrary) {
   ASSERT_GT(bills->GetRowCount(), 0);
   int titled = 0;
   for (int r = 1; r <= bills->GetRowCount(); ++r) {
-    const CString spec = bills->GetAsString(L"dechapter", r);
+    const CString dechapter = bills->GetAsString(L"dechapter", r);
     int at = 0;
-    for (CString group = spec.Tokenize(L";", at); !group.IsEmpty(); group = spec.Tokenize(L";", at)) {
+    for (CString group = dechapter.Tokenize(L";", at); !group.IsEmpty(); group = dechapter.Tokenize(L";", at)) {
       if (const int dollar = group.Find(L'$'); dollar >= 0) {
         if (group.Find(L'$', dollar + 1) >= 0) {
           // The one deliberate fault (docs/sample-faults.md): a group with two "$".
-          EXPECT_EQ(bills->GetAsString(L"qdnumber", r), CString(L"010104002")) << Utf8(spec);
+          EXPECT_EQ(bills->GetAsString(L"qdnumber", r), CString(L"010104002")) << Utf8(dechapter);
           continue;
         }
         ++titled;

@@ -34,7 +34,7 @@ struct DeChapterParse {
   CString capped;                      // a range cut at the cap
 };
 
-DeChapterParse ParseDeChapter(const CString& spec, int cap = kMaxRangeNumbers);
+DeChapterParse ParseDeChapter(const CString& dechapter, int cap = kMaxRangeNumbers);
 
 // Splits at a one-character separator; every element kept, the last too.
 std::vector<CString> SplitText(const CString& text, wchar_t separator);

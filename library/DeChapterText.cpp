@@ -1,4 +1,4 @@
-#include "library/DeChapterSpec.h"
+#include "library/DeChapterText.h"
 
 #include "platform/text/crt.h"
 
@@ -66,9 +66,9 @@ ExpandResult ExpandRationNumbers(const CString& list, int cap) {
   return result;
 }
 
-DeChapterParse ParseDeChapter(const CString& spec, int cap) {
+DeChapterParse ParseDeChapter(const CString& dechapter, int cap) {
   DeChapterParse parse;
-  for (const CString& group : SplitText(spec, L';')) {
+  for (const CString& group : SplitText(dechapter, L';')) {
     const auto parts = SplitText(group, L'$');
     if (parts.size() > 2) {
       parse.malformed = true;
